@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+/// Whole-file reads and writes that never leave half a file behind. Failures throw FileError.
+namespace Runtime::Files {
+
+std::string Read(const std::filesystem::path& path);
+
+/// Makes missing folders, writes under a temporary name, syncs and renames. When it fails, an
+/// earlier file is as it was.
+void Write(const std::filesystem::path& path, std::string_view bytes);
+
+/// Renames a file that can't be read to its name plus ".damaged", so that nothing overwrites it,
+/// and logs that with `reason`. A file kept earlier stays: the new one gets a number as well.
+/// Returns false, and logs that too, when the file can't be moved.
+bool KeepAsDamaged(const std::filesystem::path& path, std::string_view reason);
+
+}  // namespace Runtime::Files

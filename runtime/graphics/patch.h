@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "runtime/base/color.h"
+#include "runtime/base/math.h"
+#include "runtime/graphics/bitmap.h"
+
+namespace Runtime {
+
+/// A flat, unlit, blended quadrangle: a piece of a picture or one glyph. All UI and all text is
+/// drawn as patches.
+struct Patch {
+  enum class Kind {
+    Picture,  ///< The bitmap's pixels times `color`.
+    Glyph,    ///< The bitmap's alpha is a distance field: 0.5 on the glyph's edge, more inside.
+  };
+
+  Kind kind = Kind::Picture;
+  std::shared_ptr<const Bitmap> bitmap;  ///< None stands for plain white.
+  /// Lower left, lower right, upper right, upper left: in points on the screen, else in the world.
+  std::array<Vector3, 4> corners;
+  std::array<Vector2, 4> uvs;
+  Color color;
+  /// A glyph covers where its field is above this. Its outline is the same glyph drawn first, with
+  /// a lower edge.
+  float edge = 0.5f;
+};
+
+}  // namespace Runtime
