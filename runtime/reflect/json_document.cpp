@@ -1,0 +1,177 @@
+#include "runtime/reflect/json_document.h"
+
+#include <cmath>
+#include <set>
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include "runtime/base/errors.h"
+
+namespace Runtime {
+namespace {
+
+using Node = nlohmann::ordered_json;
+
+/// Finds what the parser would let through: it keeps only the last of two equal keys, and copies
+/// nested values by recursion.
+class Proofreader : public nlohmann::json_sax<Node> {
+ public:
+  std::string problem;
+
+  bool null() override { return true; }
+  bool boolean(bool) override { return true; }
+  bool number_integer(number_integer_t) override { return true; }
+  bool number_unsigned(number_unsigned_t) override { return true; }
+  bool number_float(number_float_t, const string_t&) override { return true; }
+  bool string(string_t&) override { return true; }
+  bool binary(binary_t&) override { return true; }
+  bool start_object(std::size_t) override { return Open(); }
+  bool start_array(std::size_t) override { return Open(); }
+  bool end_object() override { return Close(); }
+  bool end_array() override { return Close(); }
+
+  bool key(string_t& name) override {
+    if (keysByDepth.back().insert(name).second) return true;
+    problem = fmt::format("the key \"{}\" stands twice in one object", name);
+    return false;
+  }
+
+  bool parse_error(std::size_t, const std::string&, const Node::exception& error) override {
+    constexpr std::size_t kLongestMessage = 300;
+    const std::string_view message = error.what();
+    problem = message.substr(message.find("] ") + 2, kLongestMessage);
+    return false;
+  }
+
+ private:
+  static constexpr std::size_t kDeepestNesting = 100;
+
+  bool Open() {
+    keysByDepth.emplace_back();
+    if (keysByDepth.size() > kDeepestNesting) problem = "it is nested too deeply";
+    return problem.empty();
+  }
+
+  bool Close() {
+    keysByDepth.pop_back();
+    return true;
+  }
+
+  std::vector<std::set<std::string>> keysByDepth;
+};
+
+/// Searching only when something has gone wrong keeps reading free of path-keeping.
+std::optional<std::string> WayTo(const Node& target, const Node& from) {
+  if (&from == &target) return "";
+  if (!from.is_structured()) return std::nullopt;
+
+  for (auto child = from.begin(); child != from.end(); ++child) {
+    if (const auto rest = WayTo(target, *child)) {
+      return from.is_array() ? fmt::format("[{}]{}", child - from.begin(), *rest)
+                             : fmt::format(".{}{}", child.key(), *rest);
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+JsonDocument::JsonDocument(std::string_view text, std::string sourceName)
+    : source(std::move(sourceName)) {
+  Proofreader proofreader;
+  if (!Node::sax_parse(text, &proofreader)) {
+    throw JsonError(fmt::format("{}: {}", source, proofreader.problem));
+  }
+  root = std::make_unique<Node>(Node::parse(text));
+}
+
+JsonDocument::~JsonDocument() = default;
+
+bool JsonValue::IsNull() const { return node->is_null(); }
+bool JsonValue::IsNumber() const { return node->is_number(); }
+bool JsonValue::IsText() const { return node->is_string(); }
+bool JsonValue::IsList() const { return node->is_array(); }
+bool JsonValue::IsObject() const { return node->is_object(); }
+
+bool JsonValue::AsBool() const {
+  Expect(node->is_boolean(), "true or false");
+  return node->get<bool>();
+}
+
+int JsonValue::AsInt() const {
+  const std::int64_t value = AsInt64();
+  if (!std::in_range<int>(value)) Fail("the number is out of range");
+  return static_cast<int>(value);
+}
+
+std::int64_t JsonValue::AsInt64() const {
+  Expect(node->is_number_integer(), "a whole number");
+  if (node->is_number_unsigned() && !std::in_range<std::int64_t>(node->get<std::uint64_t>())) {
+    Fail("the number is out of range");
+  }
+  return node->get<std::int64_t>();
+}
+
+float JsonValue::AsFloat() const {
+  const auto value = static_cast<float>(AsDouble());
+  if (!std::isfinite(value)) Fail("the number is out of range");
+  return value;
+}
+
+double JsonValue::AsDouble() const {
+  Expect(IsNumber(), "a number");
+  return node->get<double>();
+}
+
+const std::string& JsonValue::AsText() const {
+  Expect(IsText(), "a text");
+  return node->get_ref<const std::string&>();
+}
+
+std::vector<JsonValue> JsonValue::Elements() const {
+  Expect(IsList(), "a list");
+  std::vector<JsonValue> elements;
+  elements.reserve(node->size());
+  for (const Node& element : *node) elements.push_back({*document, element});
+  return elements;
+}
+
+std::vector<std::pair<std::string_view, JsonValue>> JsonValue::Members() const {
+  Expect(IsObject(), "an object");
+  std::vector<std::pair<std::string_view, JsonValue>> members;
+  members.reserve(node->size());
+  for (const auto& [key, value] : node->get_ref<const Node::object_t&>()) {
+    members.emplace_back(key, JsonValue(*document, value));
+  }
+  return members;
+}
+
+std::optional<JsonValue> JsonValue::Find(std::string_view key) const {
+  Expect(IsObject(), "an object");
+  for (const auto& [name, value] : node->get_ref<const Node::object_t&>()) {
+    if (name == key) return JsonValue(*document, value);
+  }
+  return std::nullopt;
+}
+
+JsonValue JsonValue::At(std::string_view key) const {
+  if (const auto member = Find(key)) return *member;
+  Fail(fmt::format("\"{}\" is missing", key));
+}
+
+std::string JsonValue::Place() const {
+  std::string way = WayTo(*node, *document->root).value();
+  if (way.starts_with('.')) way.erase(0, 1);
+  return way.empty() ? document->source : fmt::format("{} at {}", document->source, way);
+}
+
+void JsonValue::Fail(std::string_view problem) const {
+  throw JsonError(fmt::format("{}: {}", Place(), problem));
+}
+
+void JsonValue::Expect(bool holds, std::string_view kind) const {
+  if (!holds) Fail(fmt::format("expected {}, found {}", kind, node->type_name()));
+}
+
+}  // namespace Runtime
