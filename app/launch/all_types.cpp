@@ -1,0 +1,11 @@
+#include "app/launch/all_types.h"
+
+namespace Launch {
+
+Runtime::TypeRegistry AllTypes() {
+  Runtime::TypeRegistry types;
+
+  return types;
+}
+
+}  // namespace Launch
