@@ -1,0 +1,32 @@
+#include "runtime/input/input.h"
+
+#include "runtime/input/input_state.h"
+
+namespace Runtime::Input {
+namespace {
+
+const Touch* Pointer() { return InputState::Current().FindTouch(0); }
+
+}  // namespace
+
+bool IsPointerHeld() { return Pointer() && Pointer()->IsDown(); }
+bool WasPointerPressed() { return Pointer() && Pointer()->phase == TouchPhase::Began; }
+bool WasPointerReleased() { return Pointer() && !Pointer()->IsDown(); }
+Vector2 PointerPosition() { return InputState::Current().pointerPosition; }
+
+std::span<const Touch> Touches() { return InputState::Current().touches; }
+
+bool IsButtonHeld(MouseButton button) {
+  if (button == MouseButton::Left) return IsPointerHeld();
+  return InputState::Current().SwitchOf(button).isHeld;
+}
+
+bool WasButtonPressed(MouseButton button) {
+  if (button == MouseButton::Left) return WasPointerPressed();
+  return InputState::Current().SwitchOf(button).wasPressed;
+}
+
+bool IsKeyHeld(Key key) { return InputState::Current().SwitchOf(key).isHeld; }
+bool WasKeyPressed(Key key) { return InputState::Current().SwitchOf(key).wasPressed; }
+
+}  // namespace Runtime::Input
