@@ -1,0 +1,64 @@
+#include "runtime/animation/animator.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "runtime/reflect/type_builder.h"
+
+namespace Runtime {
+
+void Animator::Describe(TypeBuilder<Animator>& type) {
+  type.Field("controller", &Animator::controller);
+}
+
+int Animator::IdOf(std::string_view name) {
+  std::uint32_t hash = 2166136261;  // FNV-1a
+  for (const unsigned char byte : name) hash = (hash ^ byte) * 16777619;
+  return static_cast<int>(hash);
+}
+
+float Animator::GetFloat(int id) const {
+  const auto value = floats.find(id);
+  return value == floats.end() ? 0 : value->second;
+}
+
+std::vector<std::string> Animator::Triggers() const {
+  return controller ? controller->triggers : std::vector<std::string>();
+}
+
+void Animator::Advance(float seconds) {
+  if (controller && !controller->states.empty()) {
+    if (stateName.empty()) Enter(controller->states.begin()->first, 0);
+
+    const auto& transitions = controller->transitions;
+    const auto taken = std::ranges::find_if(transitions, [&](auto& each) { return Applies(each); });
+    if (taken != transitions.end()) {
+      ResetTrigger(IdOf(taken->when));
+      Enter(taken->to, taken->fade);
+    }
+
+    const std::string& speed = controller->states.Find(stateName)->speed;
+    playing.SetSpeed(speed.empty() ? 1 : GetFloat(IdOf(speed)));
+  }
+  ClipPlayer::Advance(seconds);
+}
+
+bool Animator::Applies(const AnimatorController::Transition& transition) const {
+  if (!transition.from.empty() && transition.from != stateName) return false;
+  const bool comparesFloat = transition.above || transition.below;
+  // A trigger is used up even in the state that it leads to, or it would go off long afterwards.
+  if (!comparesFloat && !transition.when.empty()) return IsTriggerSet(IdOf(transition.when));
+  if (transition.from.empty() && transition.to == stateName) return false;
+  if (!comparesFloat) return playing.HasReachedEnd();
+
+  const float value = GetFloat(IdOf(transition.when));
+  return (!transition.above || value > *transition.above) &&
+         (!transition.below || value < *transition.below);
+}
+
+void Animator::Enter(const std::string& name, float fadeSeconds) {
+  stateName = name;
+  playing = Play(controller->states.Find(name)->clip, fadeSeconds);
+}
+
+}  // namespace Runtime
