@@ -22,7 +22,7 @@ struct Touch {
 // clang-format off
 enum class Key {
   A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-  Space, Enter, Escape, Left, Right, Up, Down,
+  Space, LeftControl, Escape, Left, Right, Up, Down,
 };
 // clang-format on
 
