@@ -2,11 +2,13 @@
 
 #include "framework/engine/types.h"
 #include "runtime/animation/types.h"
+#include "runtime/graphics/types.h"
 
 namespace Launch {
 
 Runtime::TypeRegistry AllTypes() {
   Runtime::TypeRegistry types;
+  Runtime::RegisterGraphicsTypes(types);
   Runtime::RegisterAnimationTypes(types);
   Kezmo::RegisterEngineTypes(types);
 

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "runtime/base/color.h"
+#include "runtime/graphics/view.h"
+
+namespace Runtime {
+
+/// The one light that has a direction and casts shadows.
+struct Sunlight {
+  Vector3 direction = glm::normalize(Vector3(0.4f, -0.8f, 0.45f));  ///< Which way it shines.
+  Color color{1, 0.96f, 0.86f};
+  float intensity = 1;
+  float shadowStrength = 1;   ///< 0 for no shadows.
+  float shadowDistance = 36;  ///< From the camera; they have faded out by then.
+};
+
+/// The sky, the light that it and the ground give to everything, and the fog.
+struct Atmosphere {
+  Color top{0.22f, 0.56f, 0.98f};
+  Color horizon{0.78f, 0.92f, 1};
+  Color bottom{0.36f, 0.70f, 0.98f};
+  float gradientAngle = 30;  ///< Degrees from the horizon to where `top` and `bottom` are reached.
+  Color skyLight{0.70f, 0.73f, 0.86f};
+  Color groundLight{0.56f, 0.50f, 0.60f};
+  /// Between these depths, things fade into the sky behind them.
+  float fogStart = 50;
+  float fogEnd = 120;
+};
+
+/// The part of the world that the sun's square of depths covers in one frame.
+struct ShadowMap {
+  static constexpr int kSize = 768;  ///< In texels.
+
+  /// Covers what `view` sees up to the shadow distance. It moves in whole texels and keeps its size
+  /// however the view moves or turns, so that the edges of shadows stand still.
+  static ShadowMap Covering(const View& view, const Sunlight& sun);
+
+  Matrix worldToClip;
+  float texelSize = 0;  ///< In the world.
+};
+
+}  // namespace Runtime

@@ -1,0 +1,18 @@
+#include "runtime/graphics/types.h"
+
+#include "runtime/graphics/camera.h"
+#include "runtime/graphics/drawing.h"
+#include "runtime/graphics/line_renderer.h"
+#include "runtime/graphics/mesh_renderer.h"
+#include "runtime/graphics/sky.h"
+#include "runtime/graphics/sun.h"
+
+namespace Runtime {
+
+void RegisterGraphicsTypes(TypeRegistry& types) {
+  types.Add<Mesh, Material, Renderer, MeshRenderer, LineRenderer>("runtime");
+  types.Add<Camera, Sun, Sky>("runtime");
+  types.AddStartUpHook([] { Run::Get<Drawing>(); });
+}
+
+}  // namespace Runtime
