@@ -3,12 +3,14 @@
 #include "framework/engine/types.h"
 #include "runtime/animation/types.h"
 #include "runtime/graphics/types.h"
+#include "runtime/physics/types.h"
 
 namespace Launch {
 
 Runtime::TypeRegistry AllTypes() {
   Runtime::TypeRegistry types;
   Runtime::RegisterGraphicsTypes(types);
+  Runtime::RegisterPhysicsTypes(types);
   Runtime::RegisterAnimationTypes(types);
   Kezmo::RegisterEngineTypes(types);
 

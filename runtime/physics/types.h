@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Runtime {
+
+class TypeRegistry;
+
+void RegisterPhysicsTypes(TypeRegistry& types);
+
+}  // namespace Runtime
