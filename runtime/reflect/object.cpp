@@ -4,6 +4,16 @@
 #include "runtime/reflect/type_info.h"
 
 namespace Runtime {
+namespace {
+
+/// Counts across runs, so that a Ref which outlives its Application finds no tenant in the next.
+std::uint32_t NextGeneration() {
+  static std::uint32_t last = 0;
+  if (++last == 0) ++last;
+  return last;
+}
+
+}  // namespace
 
 Object& ObjectTable::Make(const TypeInfo& type) {
   if (!type.makeObject) throw InvalidOperationError("Can't make an object of type " + type.name);
@@ -18,6 +28,7 @@ Object& ObjectTable::Make(const TypeInfo& type) {
   table.freeSlots.pop_back();
 
   Slot& slot = table.slots[index];
+  slot.generation = NextGeneration();
   object->objectType = &type;
   object->objectHandle = {index, slot.generation};
   // Counting down leaves the positive identifiers to the content's assets.
@@ -31,7 +42,6 @@ void ObjectTable::Release(Object& object) {
 
   auto& table = Run::Get<ObjectTable>();
   const std::uint32_t index = object.objectHandle.index;
-  ++table.slots[index].generation;
   const std::unique_ptr<Object> doomed = std::move(table.slots[index].object);
   table.freeSlots.push_back(index);
 }
