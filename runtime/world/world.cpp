@@ -127,6 +127,9 @@ void World::Admit(std::span<SceneObject* const> drafts, Transform* parent) {
 }
 
 void World::Reparent(SceneObject& object, Transform* parent) {
+  // Its components are having their last hooks, so it can't be saved by moving it away.
+  if (object.transform->isBeingDestroyed) return;
+
   auto& roots = Run::Get<World>().roots;
   const Transform* formerRoot = object.transform;
   while (formerRoot->parent) formerRoot = formerRoot->parent;
@@ -198,10 +201,8 @@ void World::DestroyNow(Component& component) {
 }
 
 void World::BidFarewell(std::span<Component* const> components) {
-  for (Component* component : components) {
-    component->isBeingDestroyed = true;
-    component->UpdateState();
-  }
+  for (Component* component : components) component->isBeingDestroyed = true;
+  for (Component* component : components) component->UpdateState();
   for (Component* component : components) {
     if (component->wasCreated) component->Call(&Component::OnDestroy);
   }
