@@ -102,8 +102,13 @@ ObjectHandle World::SpawnCopy(const Object& original, const Placement& placement
   Copying copying;
   std::vector<std::pair<Component*, Component*>> pairs;
   SceneObject* copy = &DraftCopy(source, nullptr, copying, pairs);
-  for (const auto& [from, to] : pairs) {
-    copying.CopyMembers(from->GetType(), WholeObject(*from), WholeObject(*to));
+  try {
+    for (const auto& [from, to] : pairs) {
+      copying.CopyMembers(from->GetType(), WholeObject(*from), WholeObject(*to));
+    }
+  } catch (...) {
+    Release(*copy);
+    throw;
   }
 
   copy->transform->Link(parent);
