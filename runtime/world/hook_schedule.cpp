@@ -54,7 +54,10 @@ void HookSchedule::RunFirstFrames() {
   for (std::size_t index = 0; index < awaitingFirstFrame.size(); ++index) {
     if (Component* component = awaitingFirstFrame[index].Get()) Begin(*component);
   }
-  awaitingFirstFrame.clear();
+  // One that was passed over as doomed may yet be moved to another parent, and live.
+  std::erase_if(awaitingFirstFrame, [](const Ref<Component>& component) {
+    return !component || component->hadFirstFrame || !component->isRunning;
+  });
 }
 
 template <void (Component::*Function)()>
