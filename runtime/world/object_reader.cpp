@@ -180,7 +180,11 @@ Component& ObjectReader::FindOrAddComponent(std::string_view key, const JsonValu
                                             SceneObject& object) {
   const ComponentKey wanted(key, place);
   if (Component* inherited = wanted.FindOn(object)) return *inherited;
-  return *At(place, [&] { return &object.Add(*wanted.type); });
+  Component* added = At(place, [&] { return &object.Add(*wanted.type); });
+  if (wanted.FindOn(object) != added) {
+    place.Fail(fmt::format("there is no {}#{} before it", wanted.type->name, wanted.number - 1));
+  }
+  return *added;
 }
 
 void ObjectReader::ReadField(std::string_view name, const JsonValue& json, const TypeInfo& type,
