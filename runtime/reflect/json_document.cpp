@@ -19,21 +19,22 @@ class Proofreader : public nlohmann::json_sax<Node> {
  public:
   std::string problem;
 
-  bool null() override { return true; }
-  bool boolean(bool) override { return true; }
-  bool number_integer(number_integer_t) override { return true; }
-  bool number_unsigned(number_unsigned_t) override { return true; }
-  bool number_float(number_float_t, const string_t&) override { return true; }
-  bool string(string_t&) override { return true; }
-  bool binary(binary_t&) override { return true; }
+  bool null() override { return Count(); }
+  bool boolean(bool) override { return Count(); }
+  bool number_integer(number_integer_t) override { return Count(); }
+  bool number_unsigned(number_unsigned_t) override { return Count(); }
+  bool number_float(number_float_t, const string_t&) override { return Count(); }
+  bool string(string_t&) override { return Count(); }
+  bool binary(binary_t&) override { return Count(); }
   bool start_object(std::size_t) override { return Open(); }
   bool start_array(std::size_t) override { return Open(); }
   bool end_object() override { return Close(); }
   bool end_array() override { return Close(); }
 
   bool key(string_t& name) override {
-    if (keysByDepth.back().insert(name).second) return true;
-    problem = fmt::format("the key \"{}\" stands twice in one object", name);
+    levels.back().key = name;
+    if (levels.back().keys.insert(name).second) return true;
+    problem = fmt::format("the key at {} stands twice in one object", Way());
     return false;
   }
 
@@ -47,18 +48,39 @@ class Proofreader : public nlohmann::json_sax<Node> {
  private:
   static constexpr std::size_t kDeepestNesting = 100;
 
+  /// An open list or object.
+  struct Level {
+    std::set<std::string> keys;
+    std::string key;
+    std::size_t finishedValues = 0;
+  };
+
   bool Open() {
-    keysByDepth.emplace_back();
-    if (keysByDepth.size() > kDeepestNesting) problem = "it is nested too deeply";
+    levels.emplace_back();
+    if (levels.size() > kDeepestNesting) problem = "it is nested too deeply";
     return problem.empty();
   }
 
   bool Close() {
-    keysByDepth.pop_back();
+    levels.pop_back();
+    return Count();
+  }
+
+  bool Count() {
+    if (!levels.empty()) ++levels.back().finishedValues;
     return true;
   }
 
-  std::vector<std::set<std::string>> keysByDepth;
+  std::string Way() const {
+    std::string way;
+    for (const Level& level : levels) {
+      way += level.keys.empty() ? fmt::format("[{}]", level.finishedValues)
+                                : (way.empty() ? "" : ".") + level.key;
+    }
+    return way;
+  }
+
+  std::vector<Level> levels;
 };
 
 /// Searching only when something has gone wrong keeps reading free of path-keeping.
