@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <ranges>
+#include <utility>
 #include <vector>
 
 #include "runtime/base/errors.h"
@@ -39,7 +41,7 @@ class Tween::State : public Activity {
     if (wasAtEnd && isAtEnd) return;
 
     hasBegun = true;
-    Show(ProgressAt(time));
+    ShowMoment(time);
     // By index, since a call may add another.
     for (std::size_t index = 0; isAtEnd && !HasEnded() && index < completions.size(); ++index) {
       owner.Guard(std::function(completions[index]));
@@ -61,12 +63,18 @@ class Tween::State : public Activity {
   bool isAtEnd = false;
 
  private:
-  double ProgressAt(double time) const {
+  void ShowMoment(double time) {
     const double laps = seconds > 0 ? time / seconds : 0;
     const double lap = isAtEnd ? loops - 1 : std::floor(laps);
     const double progress = isAtEnd ? 1 : laps - lap;
     const bool isBackwards = looping == Looping::BackAndForth && std::fmod(lap, 2) == 1;
-    return isBackwards ? 1 - progress : progress;
+
+    // No frame falls exactly on the end of a lap, but a sequence's last part has to get there.
+    if (std::exchange(shownLap, lap) < lap && !begin) {
+      if (looping == Looping::FromStart || isBackwards) ShowParts(seconds);
+      if (looping == Looping::FromStart) RewindParts();
+    }
+    Show(isBackwards ? 1 - progress : progress);
   }
 
   void Show(double progress) {
@@ -92,14 +100,22 @@ class Tween::State : public Activity {
   void Rewind() {
     if (!hasBegun || HasEnded()) return;
     hasBegun = isAtEnd = false;
-    Show(0);
+    if (begin) return Show(0);
+    RewindParts();
+  }
+
+  void RewindParts() {
+    for (const auto& part : parts | std::views::reverse) part->Rewind();
   }
 
   void OnEnd() override {
     for (const auto& part : parts) part->End();
+    // A completion call may hold a handle to this very tween.
+    completions.clear();
   }
 
   Step step;
+  double shownLap = 0;
   bool hasBegun = false;
 };
 
