@@ -1,0 +1,74 @@
+#include "runtime/base/files.h"
+
+#include <csignal>
+
+#include <sys/resource.h>
+
+#include "runtime/base/errors.h"
+#include "tests/support/application_test.h"
+
+namespace Runtime {
+namespace {
+
+using namespace ::testing;
+
+class FilesTest : public Testing::ApplicationTest {
+ protected:
+  const std::filesystem::path file = dataFolder / "deep" / "save";
+};
+
+/// While it lives, a file can't grow past a few bytes.
+class FullDisk {
+ public:
+  FullDisk() {
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tiny{8, usual.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &tiny);
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, usualHandler);
+  }
+
+ private:
+  rlimit usual{};
+  void (*usualHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+TEST_F(FilesTest, WhatIsWrittenReadsBack) {
+  for (const std::string& bytes :
+       {std::string(200'000, '\0'), std::string("short"), std::string()}) {
+    Files::Write(file, bytes);
+    EXPECT_EQ(Files::Read(file), bytes);
+  }
+}
+
+TEST_F(FilesTest, FailedWriteLeavesTheEarlierFileAndNothingElse) {
+  Files::Write(file, "old");
+  const auto writeToFullDisk = [&] {
+    const FullDisk full;
+    Files::Write(file, "more than there is room for");
+  };
+  EXPECT_THAT(writeToFullDisk, ThrowsMessage<FileError>(HasSubstr(file.string())));
+  EXPECT_EQ(Files::Read(file), "old");
+  EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(file.parent_path())), 1);
+}
+
+TEST_F(FilesTest, ReadingWhatIsNoFileFails) {
+  EXPECT_THROW(Files::Read(file), FileError);
+  EXPECT_THROW(Files::Read(contentFolder), FileError);
+}
+
+TEST_F(FilesTest, DamagedFileNeverReplacesOneKeptEarlier) {
+  for (auto bytes : {"first", "second"}) {
+    Files::Write(file, bytes);
+    EXPECT_TRUE(Files::KeepAsDamaged(file, "torn"));
+  }
+  EXPECT_FALSE(Files::KeepAsDamaged(file, "torn"));
+  EXPECT_EQ(Files::Read(file.string() + ".damaged"), "first");
+  EXPECT_EQ(Files::Read(file.string() + ".damaged.2"), "second");
+  EXPECT_THAT(TakeErrors(), AllOf(SizeIs(3), Each(HasSubstr("torn"))));
+}
+
+}  // namespace
+}  // namespace Runtime
