@@ -1,0 +1,104 @@
+#include "runtime/graphics/pictures/painting.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "runtime/reflect/type_builder.h"
+
+namespace Runtime {
+namespace {
+
+// Colours are premultiplied while they are mixed.
+Vector4 Premultiplied(Color color) { return color.WithAlpha(1).ToVector() * color.a; }
+
+Vector4 Over(Vector4 top, Vector4 bottom) { return top + bottom * (1 - top.a); }
+
+/// Paints single points of a picture.
+struct Brush {
+  Vector4 ColorAt(std::span<const PaintLayer> layers, Vector2 point) const {
+    Vector4 painted(0);
+    for (const PaintLayer& layer : layers) {
+      const Vector4 paint = LayerAt(layer, point);
+      const Vector4 kept = painted * (1 - paint.a);
+      if (layer.mode == PaintLayer::Mode::Erase) {
+        painted = kept;
+      } else {
+        painted = kept + paint * (layer.mode == PaintLayer::Mode::Inside ? painted.a : 1);
+      }
+    }
+    return painted;
+  }
+
+  Vector4 LayerAt(const PaintLayer& layer, Vector2 point) const {
+    const float distance = layer.Distance(point, size);
+    const float filled = Coverage(distance, layer.softness);
+    const float outlined = Coverage(distance - layer.outline, layer.softness);
+    Vector4 paint = Premultiplied(layer.outlineColor) * (outlined - filled);
+    if (filled > 0) paint += FillAt(layer, point) * filled;
+    if (!layer.shadow || paint.a >= 1) return paint;
+
+    const float shadowDistance = layer.Distance(point - *layer.shadow, size) - layer.outline;
+    return Over(paint,
+                Premultiplied(layer.shadowColor) * Coverage(shadowDistance, layer.shadowSoftness));
+  }
+
+  Vector4 FillAt(const PaintLayer& layer, Vector2 point) const {
+    if (!layer.fadeTo) return Premultiplied(layer.color);
+    const Vector2 half = layer.size.value_or(size) / 2.0f;
+    const Vector4 line = layer.fadeLine.value_or(
+        Vector4(layer.at, layer.at) +
+        (layer.radial ? Vector4(0, 0, half.x, 0) : Vector4(0, half.y, 0, -half.y)));
+
+    const Vector2 way(line.z - line.x, line.w - line.y);
+    const Vector2 gone = point - Vector2(line);
+    const float length = std::max(glm::length(way), pixel);
+    const float along = layer.radial ? glm::length(gone) : glm::dot(gone, way) / length;
+    return glm::mix(Premultiplied(layer.color), Premultiplied(*layer.fadeTo),
+                    std::clamp(along / length, 0.0f, 1.0f));
+  }
+
+  float Coverage(float distance, float softness) const {
+    if (softness > pixel) return glm::smoothstep(-softness / 2, softness / 2, -distance);
+    return std::clamp(0.5f - distance / pixel, 0.0f, 1.0f);
+  }
+
+  Vector2 size;
+  float pixel;  ///< Its width in units.
+};
+
+}  // namespace
+
+void PaintLayer::Describe(TypeBuilder<PaintLayer>& type) {
+  type.Base<Figure>();
+  type.Field("mode", &PaintLayer::mode);
+  type.Field("color", &PaintLayer::color);
+  type.Field("fadeTo", &PaintLayer::fadeTo);
+  type.Field("fadeLine", &PaintLayer::fadeLine);
+  type.Field("radial", &PaintLayer::radial);
+  type.Field("softness", &PaintLayer::softness);
+  type.Field("outline", &PaintLayer::outline);
+  type.Field("outlineColor", &PaintLayer::outlineColor);
+  type.Field("shadow", &PaintLayer::shadow);
+  type.Field("shadowColor", &PaintLayer::shadowColor);
+  type.Field("shadowSoftness", &PaintLayer::shadowSoftness);
+}
+
+Bitmap Paint(std::span<const PaintLayer> layers, Vector2 size, Vector2Int pixels) {
+  const Vector2 step = size / Vector2(pixels);
+  const Brush brush{size, step.x};
+  Bitmap bitmap{pixels.x, pixels.y};
+  bitmap.pixels.reserve(std::size_t{4} * pixels.x * pixels.y);
+  for (int y = 0; y < pixels.y; ++y) {
+    for (int x = 0; x < pixels.x; ++x) {
+      Vector4 color = brush.ColorAt(layers, (Vector2(x, y) + 0.5f) * step - size / 2.0f);
+      if (color.a > 0) color = Vector4(Vector3(color) / color.a, color.a);
+      const Vector4 bytes = glm::clamp(color, 0.0f, 1.0f) * 255.0f + 0.5f;
+      for (int channel = 0; channel < 4; ++channel) {
+        bitmap.pixels.push_back(static_cast<std::uint8_t>(bytes[channel]));
+      }
+    }
+  }
+  return bitmap;
+}
+
+}  // namespace Runtime
