@@ -9,6 +9,9 @@
 
 namespace Runtime {
 
+/// A patch's corners in their order, in shares of its width and height.
+inline constexpr std::array<Vector2, 4> kPatchCorners{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
+
 /// A flat, unlit, blended quadrangle: a piece of a picture or one glyph. All UI and all text is
 /// drawn as patches.
 struct Patch {

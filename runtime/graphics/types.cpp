@@ -4,14 +4,17 @@
 #include "runtime/graphics/drawing.h"
 #include "runtime/graphics/line_renderer.h"
 #include "runtime/graphics/mesh_renderer.h"
+#include "runtime/graphics/pictures/sprite.h"
 #include "runtime/graphics/sky.h"
 #include "runtime/graphics/sun.h"
+#include "runtime/graphics/text/world_text.h"
 
 namespace Runtime {
 
 void RegisterGraphicsTypes(TypeRegistry& types) {
   types.Add<Mesh, Material, Renderer, MeshRenderer, LineRenderer>("runtime");
   types.Add<Camera, Sun, Sky>("runtime");
+  types.Add<Texture, Sprite, WorldText>("runtime");
   types.AddStartUpHook([] { Run::Get<Drawing>(); });
 }
 

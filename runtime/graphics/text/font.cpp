@@ -1,0 +1,150 @@
+#include "runtime/graphics/text/font.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include <fmt/core.h>
+#include <freetype/freetype.h>
+#include <freetype/ftoutln.h>
+
+#include "runtime/base/errors.h"
+#include "runtime/graphics/pictures/figure.h"
+#include "runtime/world/application.h"
+
+namespace Runtime {
+namespace {
+
+constexpr float kPixelsPerSize = 64;
+
+/// Turns a glyph's curves into loops of straight edges.
+class Tracer {
+ public:
+  using Loop = std::vector<Vector2>;
+
+  static std::vector<Loop> Trace(FT_Outline& outline, float scale) {
+    using Point = const FT_Vector*;
+    const FT_Outline_Funcs steps{
+        [](Point to, void* self) { return Of(self).StartLoop(to); },
+        [](Point to, void* self) { return Of(self).AddCurve({to}); },
+        [](Point a, Point to, void* self) {
+          return Of(self).AddCurve({a, to});
+        },
+        [](Point a, Point b, Point to, void* self) {
+          return Of(self).AddCurve({a, b, to});
+        },
+    };
+    Tracer tracer;
+    tracer.scale = scale;
+    FT_Outline_Decompose(&outline, &steps, &tracer);
+    return tracer.loops;
+  }
+
+ private:
+  static Tracer& Of(void* self) { return *static_cast<Tracer*>(self); }
+
+  Vector2 Scaled(const FT_Vector* point) const { return Vector2(point->x, point->y) * scale; }
+
+  int StartLoop(const FT_Vector* start) {
+    loops.push_back({Scaled(start)});
+    return 0;
+  }
+
+  /// A Bezier curve of any degree, from where the loop is.
+  int AddCurve(std::initializer_list<const FT_Vector*> controls) {
+    const Vector2 start = loops.back().back();
+    const int pieces = controls.size() == 1 ? 1 : 10;
+    for (int piece = 1; piece <= pieces; ++piece) {
+      Loop hull{start};
+      for (const FT_Vector* control : controls) hull.push_back(Scaled(control));
+      const float share = static_cast<float>(piece) / static_cast<float>(pieces);
+      for (; hull.size() > 1; hull.pop_back()) {
+        for (std::size_t at = 0; at + 1 < hull.size(); ++at) {
+          hull[at] = glm::mix(hull[at], hull[at + 1], share);
+        }
+      }
+      loops.back().push_back(hull.front());
+    }
+    return 0;
+  }
+
+  float scale = 1;
+  std::vector<Loop> loops;
+};
+
+Bitmap DistanceField(const std::vector<Tracer::Loop>& loops, Vector2 corner, Vector2Int pixels) {
+  Bitmap bitmap{pixels.x, pixels.y};
+  for (int y = 0; y < pixels.y; ++y) {
+    for (int x = 0; x < pixels.x; ++x) {
+      OutlineDistance distance(corner + (Vector2(x, y) + 0.5f) / kPixelsPerSize);
+      for (const Tracer::Loop& loop : loops) distance.AddLoop(loop);
+      const float value = std::clamp(0.5f - distance.Signed() / (2 * Font::kReach), 0.0f, 1.0f);
+      bitmap.pixels.insert(bitmap.pixels.end(),
+                           {255, 255, 255, static_cast<std::uint8_t>(value * 255 + 0.5f)});
+    }
+  }
+  return bitmap;
+}
+
+}  // namespace
+
+struct Font::Face {
+  ~Face() { FT_Done_FreeType(library); }
+
+  FT_Library library = nullptr;
+  FT_Face handle = nullptr;  ///< It goes with the library.
+};
+
+Font::Font(const std::filesystem::path& contentFolder) : face(std::make_unique<Face>()) {
+  const std::filesystem::path file = contentFolder / "fonts/LeagueSpartan-Bold.otf";
+  if (FT_Init_FreeType(&face->library) != 0 ||
+      FT_New_Face(face->library, file.c_str(), 0, &face->handle) != 0 ||
+      !FT_IS_SCALABLE(face->handle)) {
+    throw FileError(fmt::format(
+        "The font {} can't be read: install fonts-league-spartan and build again", file.string()));
+  }
+}
+
+Font::Font() : Font(Application::Current().ContentFolder()) {
+  // A counter reaches a new digit in the middle of play, where a changed atlas would be felt.
+  for (const char32_t character : std::u32string_view(U"0123456789+-")) GlyphOf(character);
+}
+
+Font::~Font() = default;
+
+Font& Font::Current() { return Run::Get<Font>(); }
+
+float Font::EdgeFor(float growth) {
+  // The last of the reach is left for the edge to fade in.
+  return 0.5f - std::min(growth, 0.85f * kReach) / (2 * kReach);
+}
+
+const Glyph& Font::GlyphOf(char32_t character) {
+  const unsigned index = FT_Get_Char_Index(face->handle, character);
+  const auto found = glyphs.find(index);
+  return found != glyphs.end() ? found->second : glyphs[index] = Bake(index);
+}
+
+Glyph Font::Bake(unsigned index) const {
+  if (FT_Load_Glyph(face->handle, index, FT_LOAD_NO_SCALE) != 0) return {};
+  const FT_Glyph_Metrics& metrics = face->handle->glyph->metrics;
+  const float scale = 1.0f / static_cast<float>(face->handle->units_per_EM);
+  const Vector2 size = Vector2(metrics.width, metrics.height) * scale;
+  const Vector2 corner =
+      Vector2(metrics.horiBearingX, metrics.horiBearingY - metrics.height) * scale;
+
+  Glyph glyph{static_cast<float>(metrics.horiAdvance) * scale,
+              {corner.x, corner.y, size.x, size.y}};
+  const std::vector<Tracer::Loop> loops = Tracer::Trace(face->handle->glyph->outline, scale);
+  if (loops.empty()) return glyph;
+
+  const Vector2 pixels = glm::ceil((size + 2 * kReach) * kPixelsPerSize);
+  glyph.field = {corner.x - kReach, corner.y - kReach, pixels.x / kPixelsPerSize,
+                 pixels.y / kPixelsPerSize};
+  glyph.region =
+      Atlas::Add(std::make_shared<Bitmap>(DistanceField(loops, glyph.field.Min(), pixels)));
+  return glyph;
+}
+
+}  // namespace Runtime
