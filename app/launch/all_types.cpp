@@ -4,6 +4,7 @@
 #include "runtime/animation/types.h"
 #include "runtime/graphics/types.h"
 #include "runtime/physics/types.h"
+#include "runtime/ui/types.h"
 
 namespace Launch {
 
@@ -12,6 +13,7 @@ Runtime::TypeRegistry AllTypes() {
   Runtime::RegisterGraphicsTypes(types);
   Runtime::RegisterPhysicsTypes(types);
   Runtime::RegisterAnimationTypes(types);
+  Runtime::RegisterUiTypes(types);
   Kezmo::RegisterEngineTypes(types);
 
   return types;
