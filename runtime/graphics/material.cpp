@@ -1,5 +1,6 @@
 #include "runtime/graphics/material.h"
 
+#include "runtime/graphics/pictures/texture.h"
 #include "runtime/world/assets.h"
 
 namespace Runtime {
@@ -12,6 +13,7 @@ void Material::Describe(TypeBuilder<Material>& type) {
   type.Field("rim", &Material::rim);
   type.Field("metal", &Material::metal);
   type.Field("emission", &Material::emission);
+  type.Field("texture", &Material::texture);
   type.Field("tiling", &Material::tiling);
   type.Property("castsShadows", &Material::CastsShadows, &Material::SetCastsShadows);
   type.Field("receivesShadows", &Material::receivesShadows);
@@ -65,6 +67,7 @@ Surface Material::GetSurface() const {
                   .rim = rim,
                   .metal = metal,
                   .emission = emission,
+                  .bitmap = texture ? texture->GetBitmap() : nullptr,
                   .tiling = tiling,
                   .receivesShadows = receivesShadows,
                   .fog = fog,

@@ -11,6 +11,8 @@
 
 namespace Runtime {
 
+class Texture;
+
 /// What a mesh's surface looks like. Of the named values, the floats "_SrcBlend", "_DstBlend" and
 /// "_ZWrite", the keyword "_ALPHAPREMULTIPLY_ON" and the pass "ShadowCaster" drive the drawing.
 class Material : public Asset {
@@ -61,6 +63,7 @@ class Material : public Asset {
   float rim = 0.15f;
   float metal = 0;
   Color emission = Colors::kBlack;
+  Ref<Texture> texture;  ///< Multiplies the colour.
   Vector2 tiling{1};
   bool receivesShadows = true;
   bool fog = true;
