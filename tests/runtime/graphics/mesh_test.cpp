@@ -1,0 +1,117 @@
+#include "runtime/graphics/mesh.h"
+
+#include <numbers>
+
+#include "runtime/base/errors.h"
+#include "runtime/graphics/types.h"
+#include "runtime/world/assets.h"
+#include "tests/support/application_test.h"
+
+namespace Runtime {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::ThrowsMessage;
+
+constexpr float kPi = std::numbers::pi_v<float>;
+
+class MeshTest : public Testing::ApplicationTest {
+ protected:
+  void RegisterTypes(TypeRegistry& types) override { RegisterGraphicsTypes(types); }
+
+  Ref<Mesh> Load(const std::string& fields) {
+    const std::string path = "Mesh" + std::to_string(++count);
+    WriteContent(path, R"({"type": "Mesh", )" + fields + "}");
+    return Assets::Load<Mesh>(path);
+  }
+
+  int count = 0;
+};
+
+/// Right only for a closed surface whose every triangle faces outwards.
+float Volume(const Geometry& geometry) {
+  float sum = 0;
+  for (std::size_t first = 0; first < geometry.triangles.size(); first += 3) {
+    const auto corner = [&](int index) {
+      return geometry.vertices[geometry.triangles[first + index]] + Vector3(1, 2, 3);
+    };
+    sum += glm::dot(corner(0), glm::cross(corner(1), corner(2))) / 6;
+  }
+  return sum;
+}
+
+TEST_F(MeshTest, ShapesAreClosedFaceOutwardsAndHaveTheirSize) {
+  struct Case {
+    std::string fields;
+    Vector3 size;
+    float volume;
+  };
+  for (const auto& [fields, size, volume] : std::vector<Case>{
+           {R"("shape": "Box", "size": [1, 2, 3])", {1, 2, 3}, 6},
+           {R"("shape": "Box", "size": [2, 2, 2], "rounding": 9)", {2, 2, 2}, 4 * kPi / 3},
+           {R"("shape": "Sphere", "size": [2, 4, 2])", {2, 4, 2}, 8 * kPi / 3},
+           {R"("shape": "Capsule", "size": [2, 4, 2])", {2, 4, 2}, 10 * kPi / 3},
+           {R"("shape": "Cylinder", "size": [2, 3, 4], "rounding": 0.05)", {2, 3, 4}, 6 * kPi},
+           {R"("shape": "Cone", "size": [2, 3, 2])", {2, 3, 2}, kPi},
+           {R"("shape": "Torus", "size": [5, 1, 5], "thickness": 1)", {5, 1, 5}, kPi * kPi},
+           {R"("shape": "Lathe", "points": [[0, 1], [1, 0], [0, -1]])", {2, 2, 2}, 2 * kPi / 3},
+           {R"("shape": "Extrusion", "bevel": 0.02, "rounding": 0.05,
+               "points": [[0, 0], [0, 2], [1, 2], [1, 1], [2, 1], [2, 0]])",
+            {2, 2, 1},
+            3},
+           {R"("shape": "Box", "position": [2, 0, 0], "mirror": "X")", {5, 1, 1}, 2},
+           {R"("shape": "Box", "repeat": 3, "step": [0, 0, 2], "scale": [-1, 1, 1])", {1, 1, 5}, 3},
+           {R"("shape": "Box", "position": [2, 0, 0], "repeat": 4, "turn": [0, 90, 0])",
+            {5, 1, 5},
+            4},
+           {R"("parts": [{"mesh": "@Mesh1", "rotation": [0, 90, 0]}])", {3, 2, 1}, 6},
+       }) {
+    SCOPED_TRACE(fields);
+    const Ref<Mesh> mesh = Load(fields);
+    EXPECT_LT(glm::distance(mesh->GetBounds().Size(), size), 0.01f);
+    EXPECT_NEAR(Volume(*mesh->GetGeometry()), volume, volume * 0.06f);
+    EXPECT_NEAR(Volume(*mesh->GetGeometry(Detail::Coarse)), volume, volume * 0.2f);
+    for (const Vector3& normal : mesh->GetGeometry()->normals) {
+      ASSERT_NEAR(glm::length(normal), 1, 1e-3f);
+    }
+  }
+}
+
+TEST_F(MeshTest, ColoursOfPartsMultiplyAndRunFromBottomToTop) {
+  const Geometry& geometry = *Load(R"("color": [1, 1, 0.5], "parts": [
+      {"shape": "Box", "color": "#FF0000", "topColor": "#0000FF"}])")
+                                  ->GetGeometry();
+
+  for (std::size_t index = 0; index < geometry.vertices.size(); ++index) {
+    const bool isTop = geometry.vertices[index].y > 0;
+    EXPECT_EQ(geometry.colors[index], isTop ? Color(0, 0, 0.5f) : Colors::kRed);
+  }
+}
+
+TEST_F(MeshTest, RecipesThatGiveNoShapeAreRefused) {
+  for (const auto& [fields, complaint] : std::vector<std::pair<std::string, std::string>>{
+           {R"("parts": [{"mesh": "@Mesh1"}])", "itself"},
+           {R"("shape": "Sphere", "size": [1, 0, 1])", "size"},
+           {R"("parts": [{"shape": "Box", "repeat": 1000000}])", "repeat"},
+           {R"("shape": "Extrusion", "points": [[0, 0], [1, 1]])", "three points"},
+           {R"("shape": "Lathe", "points": [[1, 1], [1, 1]])", "differ"},
+       }) {
+    const std::string& text = fields;
+    EXPECT_THAT([&] { Load(text); }, ThrowsMessage<JsonError>(HasSubstr(complaint)));
+  }
+}
+
+TEST_F(MeshTest, GeometryFromCodeIsCheckedAndCompleted) {
+  const Ref<Mesh> mesh = Assets::Create<Mesh>();
+  const std::vector<Vector3> corners{{0, 0, 0}, {0, 2, 0}, {1, 0, 0}};
+  mesh->SetGeometry({corners, {0, 1, 2}});
+
+  EXPECT_THROW(mesh->SetGeometry({corners, {0, 1, 3}}), ArgumentError);
+  EXPECT_THROW(mesh->SetGeometry({corners, {0, 1}}), ArgumentError);
+  EXPECT_THROW(mesh->SetGeometry({corners, {0, 1, 2}, {kUp}}), ArgumentError);
+  EXPECT_EQ(mesh->GetBounds().max, Vector3(1, 2, 0));
+  EXPECT_EQ(mesh->GetGeometry()->normals[0], -kForward);
+}
+
+}  // namespace
+}  // namespace Runtime
