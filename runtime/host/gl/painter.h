@@ -1,0 +1,55 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "runtime/graphics/draw_list.h"
+#include "runtime/host/gl/program.h"
+#include "runtime/host/gl/uploads.h"
+
+namespace Runtime {
+
+/// Paints draw lists into a picture of its own, with the GL context that is current throughout its
+/// life. The world is multisampled; the overlay, whose edges are soft already, is not.
+class Painter {
+ public:
+  Painter();
+
+  /// `pixels` is cut down to what the GPU can do, and is at least one by one.
+  void Paint(const DrawList& list, Vector2Int pixels);
+
+  /// The last picture, stretched over the context's own surface.
+  void CopyToWindow(Vector2Int pixels) const;
+  Bitmap ReadPicture() const;
+
+  int UploadCount() const { return uploads.Count(); }
+
+ private:
+  void Resize(Vector2Int pixels);
+  void PaintShadows(const DrawList& list);
+  void PaintWorld(const DrawList& list);
+  void PaintOverlay(const DrawList& list);
+  void Draw(const MeshDraw& draw, bool hasShadows);
+  void Draw(const PatchDraw& draw, const Program& program);
+
+  Uploads uploads;
+  GlBuffer frameUniforms;
+  GlVertexArray noAttributes;
+
+  std::map<std::string, Program> meshPrograms;  ///< By their defines.
+  Program shadowProgram{Shaders::kShadow};
+  Program skyProgram{Shaders::kSky};
+  Program worldPatchProgram{Shaders::kPatch};
+  Program screenPatchProgram{Shaders::kPatch, "#define ON_SCREEN\n"};
+
+  Vector2Int size;
+  GlTexture shadowMap;
+  GlRenderbuffer worldColor;
+  GlRenderbuffer worldDepth;
+  GlRenderbuffer pictureColor;
+  GlFramebuffer shadowTarget;
+  GlFramebuffer worldTarget;
+  GlFramebuffer pictureTarget;
+};
+
+}  // namespace Runtime

@@ -1,0 +1,235 @@
+#include "runtime/host/gl/shaders.h"
+
+#include <algorithm>
+#include <cmath>
+
+// Light is worked out on the screen's own colour values: that is cheap, and a surface in full
+// sunlight shows just the colour that its artist picked.
+namespace Runtime {
+
+const std::string_view Shaders::kShared = R"(
+precision highp float;
+
+layout(std140) uniform Frame {
+  mat4 worldToClip;
+  mat4 worldToShadow;
+  vec3 eye;
+  vec3 toSun;
+  vec3 sunColor;
+  vec3 skyLight;
+  vec3 groundLight;
+  vec3 skyTop;
+  vec3 skyHorizon;
+  vec4 skyBottom;
+  vec2 rowToElevation;
+  vec2 depthToFog;
+  vec2 screenSize;
+  float shadowStrength;
+  float shadowTexel;
+};
+
+float Saturate(float x) { return clamp(x, 0.0, 1.0); }
+
+float Ease(float x) {
+  x = Saturate(x);
+  return x * x * (3.0 - 2.0 * x);
+}
+
+vec3 SkyAt(float row) {
+  float elevation = row * rowToElevation.x + rowToElevation.y;
+  return mix(skyHorizon, elevation > 0.0 ? skyTop : skyBottom.rgb, Ease(abs(elevation)));
+}
+)";
+
+const ShaderSource Shaders::kMesh = {
+    R"(
+layout(location = 0) in vec4 vertexPosition;
+layout(location = 1) in vec3 vertexNormal;
+layout(location = 2) in vec2 vertexUv;
+layout(location = 3) in vec4 vertexColor;
+layout(location = 4) in mat4 instanceMatrix;
+layout(location = 8) in vec4 instanceColor;
+uniform vec2 tiling;
+uniform float fogShare;
+out vec4 color;
+out float fog;
+out vec2 uv;
+out vec3 normal;
+out vec3 toEye;
+out vec3 inShadowMap;
+
+void main() {
+  mat3 axes = mat3(instanceMatrix);
+  vec4 world = vec4(axes * vertexPosition.xyz + instanceMatrix[3].xyz, 1.0);
+  gl_Position = worldToClip * world;
+  color = vertexColor * instanceColor;
+  fog = (gl_Position.w * depthToFog.x + depthToFog.y) * fogShare;
+  uv = vertexUv * tiling;
+
+  mat3 cofactors = mat3(cross(axes[1], axes[2]), cross(axes[2], axes[0]), cross(axes[0], axes[1]));
+  normal = normalize(cofactors * vertexNormal) * (dot(axes[0], cofactors[0]) < 0.0 ? -1.0 : 1.0);
+  toEye = eye - world.xyz;
+  // Looking the shadow up a little above the surface keeps it from shadowing itself.
+  inShadowMap = (worldToShadow * (world + vec4(normal * shadowTexel, 0.0))).xyz * 0.5 + 0.5;
+}
+)",
+    R"(
+uniform sampler2D picture;
+uniform highp sampler2DShadow shadowMap;
+uniform vec3 emission;
+uniform vec3 shine;  // Gloss, rim and metal.
+uniform float premultiply;
+in vec4 color;
+in float fog;
+in vec2 uv;
+in vec3 normal;
+in vec3 toEye;
+in vec3 inShadowMap;
+out vec4 pixel;
+
+float Sunshine() {
+#ifdef SHADOWED
+  const vec3 reach = vec3(0.6, -0.6, 0.0) / SHADOW_MAP_SIZE;
+  float lit = texture(shadowMap, inShadowMap + reach.xxz) + texture(shadowMap, inShadowMap + reach.xyz) +
+              texture(shadowMap, inShadowMap + reach.yxz) + texture(shadowMap, inShadowMap + reach.yyz);
+  vec2 fromMiddle = abs(inShadowMap.xy - 0.5);
+  float inside = Saturate(6.0 - 12.0 * max(fromMiddle.x, fromMiddle.y));
+  return 1.0 - (1.0 - lit * 0.25) * inside * shadowStrength;
+#else
+  return 1.0;
+#endif
+}
+
+vec3 Light(vec3 base) {
+  vec3 n = normalize(normal);
+#ifdef TWO_SIDED
+  if (!gl_FrontFacing) n = -n;
+#endif
+  float facing = dot(n, toSun);
+  float sunshine = Sunshine();
+  // A little of the sun wraps all the way round, so that the far side keeps its form.
+  float sun = 0.3 * Ease(facing + 0.08) * sunshine + 0.06 * facing;
+  vec3 light = mix(groundLight, skyLight, n.y * 0.5 + 0.5) + sunColor * sun;
+  // Shade deepens a colour instead of greying it.
+  vec3 lit = base * light * mix(vec3(1.0), base, Saturate(1.0 - light.g) * 0.45);
+
+#ifdef SHINY
+  vec3 v = normalize(toEye);
+  float straightOn = Saturate(dot(n, v));
+  float mirrored = 2.0 * straightOn * n.y - v.y;
+  lit = mix(lit, base * mix(base * 0.7, vec3(1.2), Ease(mirrored * 1.4 + 0.65)), shine.z);
+
+  float spot = Saturate(1.0 - (1.0 - dot(n, normalize(v + toSun))) * (6.0 + 26.0 * shine.x));
+  float edge = 1.0 - straightOn;
+  lit += sunColor * (spot * spot * spot * shine.x * 0.8 * sunshine);
+  lit += skyHorizon * (edge * edge * edge * shine.y);
+#endif
+  return lit;
+}
+
+void main() {
+  pixel = color;
+#ifdef TEXTURED
+  pixel *= texture(picture, uv);
+#endif
+#ifdef LIT
+  pixel.rgb = Light(pixel.rgb);
+#endif
+  pixel.rgb += emission;
+
+#ifdef BLENDED
+  pixel.a *= 1.0 - Ease(fog);
+  pixel.rgb *= mix(1.0, pixel.a, premultiply);
+#else
+  pixel = vec4(mix(min(pixel.rgb, 1.0), SkyAt(gl_FragCoord.y), Ease(fog)), 1.0);
+#endif
+}
+)"};
+
+const ShaderSource Shaders::kShadow = {
+    R"(
+layout(location = 0) in vec4 vertexPosition;
+layout(location = 4) in mat4 instanceMatrix;
+
+void main() { gl_Position = worldToShadow * (instanceMatrix * vertexPosition); }
+)",
+    "void main() {}"};
+
+const ShaderSource Shaders::kSky = {
+    R"(
+// One triangle that covers the screen.
+void main() { gl_Position = vec4(gl_VertexID == 2 ? 3 : -1, gl_VertexID == 1 ? 3 : -1, 1, 1); }
+)",
+    R"(
+out vec4 pixel;
+
+void main() { pixel = vec4(SkyAt(gl_FragCoord.y), 1.0); }
+)"};
+
+const ShaderSource Shaders::kPatch = {
+    R"(
+layout(location = 0) in vec4 vertexPosition;
+layout(location = 1) in float vertexEdge;
+layout(location = 2) in vec2 vertexUv;
+layout(location = 3) in vec4 vertexColor;
+out vec4 color;
+out vec2 uv;
+flat out float edge;
+
+void main() {
+  color = vertexColor;
+  uv = vertexUv;
+  edge = vertexEdge;
+#ifdef ON_SCREEN
+  gl_Position = vec4(vertexPosition.xy / screenSize * 2.0 - 1.0, 0.0, 1.0);
+#else
+  gl_Position = worldToClip * vertexPosition;
+  color.a *= 1.0 - Ease(gl_Position.w * depthToFog.x + depthToFog.y);
+#endif
+}
+)",
+    R"(
+uniform sampler2D picture;
+in vec4 color;
+in vec2 uv;
+flat in float edge;  // Negative for a picture.
+out vec4 pixel;
+
+void main() {
+  vec4 texel = texture(picture, uv);
+  float perPixel = max(length(vec2(dFdx(texel.a), dFdy(texel.a))), 0.004);
+  float covered = Saturate((texel.a - edge) / perPixel + 0.5);
+  pixel = color * (edge < 0.0 ? texel : vec4(1.0, 1.0, 1.0, covered));
+}
+)"};
+
+namespace {
+
+Vector2 RowToElevation(const DrawList& list, int heightInPixels) {
+  // Kept short of straight up and down, where the horizon is endlessly far off the screen.
+  const float pitch = std::asin(std::clamp(list.view.Forward().y, -0.99f, 0.99f));
+  const float horizon = -std::tan(pitch) / list.view.spread.y;
+  const float perHalfScreen = std::atan(list.view.spread.y) / glm::radians(list.sky.gradientAngle);
+  return Vector2(2.0f / heightInPixels, -1 - horizon) * perHalfScreen;
+}
+
+}  // namespace
+
+FrameUniforms::FrameUniforms(const DrawList& list, int heightInPixels)
+    : worldToClip(list.view.WorldToClip()),
+      worldToShadow(list.shadowMap.worldToClip),
+      eye(list.view.position, 1),
+      toSun(-list.sun.direction, 0),
+      sunColor(list.sun.color.ToVector() * list.sun.intensity),
+      skyLight(list.sky.skyLight.ToVector()),
+      groundLight(list.sky.groundLight.ToVector()),
+      skyTop(list.sky.top.ToVector()),
+      skyHorizon(list.sky.horizon.ToVector()),
+      skyBottom(list.sky.bottom.ToVector()),
+      rowToElevation(RowToElevation(list, heightInPixels)),
+      depthToFog(Vector2(1, -list.sky.fogStart) / (list.sky.fogEnd - list.sky.fogStart)),
+      screenSize(list.screenSize),
+      shadowStrength(list.sun.shadowStrength),
+      shadowTexel(list.shadowMap.texelSize) {}
+
+}  // namespace Runtime

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string_view>
+
+#include "runtime/graphics/draw_list.h"
+
+namespace Runtime {
+
+/// The text of a program's two stages, without the version line and what all programs share.
+struct ShaderSource {
+  std::string_view vertex;
+  std::string_view fragment;
+};
+
+namespace Shaders {
+
+/// What every stage starts with: the Frame block and the sky's colour.
+extern const std::string_view kShared;
+
+extern const ShaderSource kMesh;
+extern const ShaderSource kShadow;
+extern const ShaderSource kSky;
+extern const ShaderSource kPatch;
+
+}  // namespace Shaders
+
+/// The shaders' Frame block, member for member.
+struct FrameUniforms {
+  FrameUniforms(const DrawList& list, int heightInPixels);
+
+  Matrix worldToClip;
+  Matrix worldToShadow;
+  Vector4 eye;
+  Vector4 toSun;
+  Vector4 sunColor;
+  Vector4 skyLight;
+  Vector4 groundLight;
+  Vector4 skyTop;
+  Vector4 skyHorizon;
+  Vector4 skyBottom;
+  Vector2 rowToElevation;  ///< Factor and offset; the result is 1 at `top` and -1 at `bottom`.
+  Vector2 depthToFog;      ///< Factor and offset.
+  Vector2 screenSize;
+  float shadowStrength;
+  float shadowTexel;  ///< In the world.
+};
+
+}  // namespace Runtime
