@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace CLI {
+class App;
+}
+
+namespace Runtime {
+class Application;
+}
+
+namespace Launch {
+
+/// The whole of a main(): parses the arguments and returns what `run` returns. A bad argument or an
+/// exception becomes one line on standard error, and the status 2.
+int RunCommand(CLI::App& command, int argc, char** argv, const std::function<int()>& run);
+
+/// Starts in the named scene, or the first for no name. An unknown name throws an Error that lists
+/// the known ones.
+void StartIn(Runtime::Application& application, const std::string& scene);
+
+}  // namespace Launch
