@@ -8,7 +8,8 @@ ShadowMap ShadowMap::Covering(const View& view, const Sunlight& sun) {
   // The far corners of the view are mostly sky, so a ball around its middle line is enough.
   const float radius = sun.shadowDistance * 0.55f;
   const float texelSize = 2 * radius / kSize;
-  const Quaternion toSun = glm::conjugate(LookingAlong(sun.direction));
+  // With columns that run along z, the long shadows of a track have no steps in them.
+  const Quaternion toSun = glm::conjugate(LookingAlong(sun.direction, kForward));
   const Vector3 middle = view.position + view.Forward() * (sun.shadowDistance / 2);
   const Vector3 center = glm::round(toSun * middle / texelSize) * texelSize;
 

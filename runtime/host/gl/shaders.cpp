@@ -54,7 +54,7 @@ uniform float fogShare;
 out vec4 color;
 out float fog;
 out vec2 uv;
-out vec3 normal;
+centroid out vec3 normal;
 out vec3 toEye;
 out vec3 inShadowMap;
 
@@ -82,7 +82,7 @@ uniform float premultiply;
 in vec4 color;
 in float fog;
 in vec2 uv;
-in vec3 normal;
+centroid in vec3 normal;  // At the centre of an edge pixel, it could point anywhere.
 in vec3 toEye;
 in vec3 inShadowMap;
 out vec4 pixel;
@@ -111,7 +111,7 @@ vec3 Light(vec3 base) {
   float sun = 0.3 * Ease(facing + 0.08) * sunshine + 0.06 * facing;
   vec3 light = mix(groundLight, skyLight, n.y * 0.5 + 0.5) + sunColor * sun;
   // Shade deepens a colour instead of greying it.
-  vec3 lit = base * light * mix(vec3(1.0), base, Saturate(1.0 - light.g) * 0.45);
+  vec3 lit = base * light * mix(vec3(1.0), base, Saturate(1.0 - light.g) * 0.35);
 
 #ifdef SHINY
   vec3 v = normalize(toEye);
@@ -121,7 +121,7 @@ vec3 Light(vec3 base) {
 
   float spot = Saturate(1.0 - (1.0 - dot(n, normalize(v + toSun))) * (6.0 + 26.0 * shine.x));
   float edge = 1.0 - straightOn;
-  lit += sunColor * (spot * spot * spot * shine.x * 0.8 * sunshine);
+  lit += (sunColor + 1.0) * (spot * spot * spot * shine.x * 0.42 * sunshine);
   lit += skyHorizon * (edge * edge * edge * shine.y);
 #endif
   return lit;
