@@ -1,9 +1,11 @@
 #include "runtime/graphics/types.h"
 
 #include "runtime/graphics/camera.h"
+#include "runtime/graphics/cameras/camera_director.h"
 #include "runtime/graphics/drawing.h"
 #include "runtime/graphics/line_renderer.h"
 #include "runtime/graphics/mesh_renderer.h"
+#include "runtime/graphics/particles/particle_emitter.h"
 #include "runtime/graphics/pictures/sprite.h"
 #include "runtime/graphics/sky.h"
 #include "runtime/graphics/sun.h"
@@ -15,6 +17,7 @@ void RegisterGraphicsTypes(TypeRegistry& types) {
   types.Add<Mesh, Material, Renderer, MeshRenderer, LineRenderer>("runtime");
   types.Add<Camera, Sun, Sky>("runtime");
   types.Add<Texture, Sprite, WorldText>("runtime");
+  types.Add<VirtualCamera, CameraNoise, CameraDirector, ParticleEmitter>("runtime");
   types.AddStartUpHook([] { Run::Get<Drawing>(); });
 }
 
