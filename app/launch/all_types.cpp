@@ -1,6 +1,7 @@
 #include "app/launch/all_types.h"
 
 #include "framework/analytics/types.h"
+#include "framework/core/types.h"
 #include "framework/engine/types.h"
 #include "runtime/animation/types.h"
 #include "runtime/graphics/types.h"
@@ -15,6 +16,7 @@ Runtime::TypeRegistry AllTypes() {
   Runtime::RegisterPhysicsTypes(types);
   Runtime::RegisterAnimationTypes(types);
   Runtime::RegisterUiTypes(types);
+  Kezmo::RegisterCoreTypes(types);
   Kezmo::RegisterEngineTypes(types);
   Kezmo::RegisterAnalyticsTypes(types);
 

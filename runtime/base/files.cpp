@@ -70,6 +70,12 @@ void Write(const fs::path& path, std::string_view bytes) {
   SyncFolder(folder);
 }
 
+void Delete(const fs::path& path) {
+  std::error_code error;
+  fs::remove(path, error);
+  if (error) throw Failure("delete", path, error);
+}
+
 bool KeepAsDamaged(const fs::path& path, std::string_view reason) {
   std::error_code error;
   fs::path kept = path.string() + ".damaged";

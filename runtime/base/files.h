@@ -13,6 +13,9 @@ std::string Read(const std::filesystem::path& path);
 /// earlier file is as it was.
 void Write(const std::filesystem::path& path, std::string_view bytes);
 
+/// A file that is not there counts as deleted.
+void Delete(const std::filesystem::path& path);
+
 /// Renames a file that can't be read to its name plus ".damaged", so that nothing overwrites it,
 /// and logs that with `reason`. A file kept earlier stays: the new one gets a number as well.
 /// Returns false, and logs that too, when the file can't be moved.
