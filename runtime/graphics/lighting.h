@@ -8,7 +8,7 @@ namespace Runtime {
 /// The one light that has a direction and casts shadows.
 struct Sunlight {
   Vector3 direction = glm::normalize(Vector3(0.4f, -0.8f, 0.45f));  ///< Which way it shines.
-  Color color{1, 0.92f, 0.68f};
+  Color color{0.96f, 0.92f, 0.66f};
   float intensity = 1;
   float shadowStrength = 1;   ///< 0 for no shadows.
   float shadowDistance = 36;  ///< From the camera; they have faded out by then.
@@ -20,7 +20,7 @@ struct Atmosphere {
   Color horizon{0.78f, 0.92f, 1};
   Color bottom{0.36f, 0.70f, 0.98f};
   float gradientAngle = 30;  ///< Degrees from the horizon to where `top` and `bottom` are reached.
-  Color skyLight{0.67f, 0.70f, 0.80f};
+  Color skyLight{0.70f, 0.70f, 0.82f};
   Color groundLight{0.70f, 0.64f, 0.70f};
   /// Between these depths, things fade into the sky behind them.
   float fogStart = 50;

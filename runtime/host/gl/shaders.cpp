@@ -117,7 +117,7 @@ vec3 Light(vec3 base) {
   vec3 v = normalize(toEye);
   float straightOn = Saturate(dot(n, v));
   float mirrored = 2.0 * straightOn * n.y - v.y;
-  lit = mix(lit, base * mix(base * 0.7, vec3(1.2), Ease(mirrored * 1.4 + 0.65)), shine.z);
+  lit = mix(lit, base * mix(base * 0.75, vec3(1.2), Ease(mirrored * 1.1 + 0.95)), shine.z);
 
   float spot = Saturate(1.0 - (1.0 - dot(n, normalize(v + toSun))) * (6.0 + 26.0 * shine.x));
   float edge = 1.0 - straightOn;
