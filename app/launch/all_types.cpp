@@ -7,6 +7,7 @@
 #include "runtime/graphics/types.h"
 #include "runtime/physics/types.h"
 #include "runtime/ui/types.h"
+#include "samples/types.h"
 
 namespace Launch {
 
@@ -19,6 +20,7 @@ Runtime::TypeRegistry AllTypes() {
   Kezmo::RegisterCoreTypes(types);
   Kezmo::RegisterEngineTypes(types);
   Kezmo::RegisterAnalyticsTypes(types);
+  Samples::RegisterSampleTypes(types);
 
   return types;
 }
