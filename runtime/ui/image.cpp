@@ -2,26 +2,32 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <map>
 
 #include "runtime/reflect/type_builder.h"
+#include "runtime/world/screen.h"
 
 namespace Runtime {
 namespace {
 
-/// A white disc with a clear rim, whose quarters make every rounded corner.
-struct Disc {
-  static constexpr float kRadius = 62;
-  static constexpr float kSide = 128;
-
-  Disc() {
-    PaintLayer disc;
-    disc.shape = Figure::Shape::Circle;
-    disc.size = Vector2(2 * kRadius);
-    region =
-        Atlas::Add(std::make_shared<Bitmap>(Paint({&disc, 1}, Vector2(kSide), Vector2Int(kSide))));
+/// White discs with a clear rim of one pixel, whose quarters make every rounded corner.
+class Discs {
+ public:
+  const BitmapRegion& OfRadius(unsigned pixels) {
+    BitmapRegion& region = regions[pixels];
+    if (!region.bitmap) {
+      PaintLayer disc;
+      disc.shape = Figure::Shape::Circle;
+      disc.size = Vector2(2 * pixels);
+      const Vector2 size = *disc.size + 2.0f;
+      region = Atlas::Add(std::make_shared<Bitmap>(Paint({&disc, 1}, size, size)));
+    }
+    return region;
   }
 
-  BitmapRegion region;
+ private:
+  std::map<unsigned, BitmapRegion> regions;
 };
 
 /// A picture cut in three by three, of which only the middle row and column stretch.
@@ -72,10 +78,14 @@ Slices SliceSprite(Rect rect, const Sprite& sprite) {
 Slices SliceBox(Rect rect, float radius) {
   if (radius <= 0) return {rect, Vector4(0), Atlas::White(), Vector4(0)};
   radius = std::min({radius, rect.width / 2, rect.height / 2});
-  const float rim = radius * (Disc::kSide / 2 / Disc::kRadius - 1);
+  // A disc that is much finer than the screen would lose its smooth edge.
+  const Screen& screen = Screen::Current();
+  const float onScreen = radius * screen.ReferenceScale() * screen.pixelsPerPoint;
+  const unsigned pixels = std::bit_ceil(static_cast<unsigned>(std::clamp(onScreen, 2.0f, 256.0f)));
+  const float rim = radius / static_cast<float>(pixels);
   return {{rect.x - rim, rect.y - rim, rect.width + 2 * rim, rect.height + 2 * rim},
           Vector4(radius + rim),
-          Run::Get<Disc>().region,
+          Run::Get<Discs>().OfRadius(pixels),
           Vector4(0.5f)};
 }
 

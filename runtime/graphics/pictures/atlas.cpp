@@ -10,10 +10,9 @@ namespace {
 
 constexpr Vector2Int kPageSize{2048, 1024};
 constexpr int kLongestSide = 768;
-/// Pictures start on a grid and repeat their rim around them, so that no neighbour shows through
-/// when they are drawn small.
 constexpr int kCell = 8;
-constexpr int kMargin = 8;
+/// A picture's rim is repeated this far around it, so that filtering never reaches a neighbour.
+constexpr int kMargin = 2;
 
 std::size_t ByteAt(const Bitmap& bitmap, Vector2Int pixel) {
   return 4 * (static_cast<std::size_t>(pixel.y) * bitmap.width + pixel.x);

@@ -66,6 +66,27 @@ struct Brush {
   float pixel;  ///< Its width in units.
 };
 
+/// Gives each clear pixel the colour of its most solid neighbour. Filtering mixes the two, which
+/// would otherwise leave a dark fringe.
+void BleedColors(Bitmap& bitmap) {
+  const auto pixelAt = [&](int x, int y) {
+    const std::size_t row = std::clamp(y, 0, bitmap.height - 1);
+    return &bitmap.pixels[4 * (row * bitmap.width + std::clamp(x, 0, bitmap.width - 1))];
+  };
+  for (int y = 0; y < bitmap.height; ++y) {
+    for (int x = 0; x < bitmap.width; ++x) {
+      std::uint8_t* pixel = pixelAt(x, y);
+      if (pixel[3] > 0) continue;
+      const std::uint8_t* source = pixel;
+      for (int around = 0; around < 9; ++around) {
+        const std::uint8_t* neighbour = pixelAt(x - 1 + around % 3, y - 1 + around / 3);
+        if (neighbour[3] > source[3]) source = neighbour;
+      }
+      if (source != pixel) std::copy_n(source, 3, pixel);
+    }
+  }
+}
+
 }  // namespace
 
 void PaintLayer::Describe(TypeBuilder<PaintLayer>& type) {
@@ -98,6 +119,7 @@ Bitmap Paint(std::span<const PaintLayer> layers, Vector2 size, Vector2Int pixels
       }
     }
   }
+  BleedColors(bitmap);
   return bitmap;
 }
 
