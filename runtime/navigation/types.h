@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Runtime {
+
+class TypeRegistry;
+
+void RegisterNavigationTypes(TypeRegistry& types);
+
+}  // namespace Runtime
