@@ -1,10 +1,12 @@
 #include "app/launch/all_types.h"
 
+#include "framework/ai/types.h"
 #include "framework/analytics/types.h"
 #include "framework/core/types.h"
 #include "framework/engine/types.h"
 #include "runtime/animation/types.h"
 #include "runtime/graphics/types.h"
+#include "runtime/navigation/types.h"
 #include "runtime/physics/types.h"
 #include "runtime/ui/types.h"
 #include "samples/types.h"
@@ -15,10 +17,12 @@ Runtime::TypeRegistry AllTypes() {
   Runtime::TypeRegistry types;
   Runtime::RegisterGraphicsTypes(types);
   Runtime::RegisterPhysicsTypes(types);
+  Runtime::RegisterNavigationTypes(types);
   Runtime::RegisterAnimationTypes(types);
   Runtime::RegisterUiTypes(types);
   Kezmo::RegisterCoreTypes(types);
   Kezmo::RegisterEngineTypes(types);
+  Kezmo::RegisterAiTypes(types);
   Kezmo::RegisterAnalyticsTypes(types);
   Samples::RegisterSampleTypes(types);
 
