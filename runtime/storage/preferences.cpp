@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "runtime/base/log.h"
 #include "runtime/base/run.h"
 #include "runtime/storage/preference_store.h"
 
@@ -15,6 +16,21 @@ PreferenceStore& Store() { return Run::Get<PreferenceStore>(); }
 
 bool Preferences::HasKey(std::string_view key) { return Store().Find(key) != nullptr; }
 void Preferences::DeleteKey(std::string_view key) { Store().Erase(key); }
+
+bool Preferences::HasString(std::string_view key) {
+  return std::get_if<std::string>(Store().Find(key)) != nullptr;
+}
+
+void Preferences::KeepAsDamaged(std::string_view key, std::string_view reason) {
+  std::string kept = fmt::format("{}.damaged", key);
+  for (int number = 2; HasKey(kept); ++number) kept = fmt::format("{}.damaged.{}", key, number);
+
+  const PreferenceValue* value = Store().Find(key);
+  if (!value) return;
+  Store().Set(kept, *value);
+  DeleteKey(key);
+  Log::Error("The preference {} is damaged ({}); it is kept as {}", key, reason, kept);
+}
 
 int Preferences::GetInt(std::string_view key, int defaultValue) {
   const auto* value = std::get_if<std::int64_t>(Store().Find(key));

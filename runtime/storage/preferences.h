@@ -14,7 +14,11 @@ namespace Runtime {
 class Preferences {
  public:
   static bool HasKey(std::string_view key);
+  static bool HasString(std::string_view key);
   static void DeleteKey(std::string_view key);
+  /// Moves a value that can't be read to its key plus ".damaged", and logs that with `reason`. A
+  /// value kept earlier stays: the new one gets a number as well.
+  static void KeepAsDamaged(std::string_view key, std::string_view reason);
 
   static int GetInt(std::string_view key, int defaultValue = 0);
   static void SetInt(std::string_view key, int value);
