@@ -4,6 +4,7 @@
 #include "framework/analytics/types.h"
 #include "framework/core/types.h"
 #include "framework/engine/types.h"
+#include "kit/types.h"
 #include "runtime/animation/types.h"
 #include "runtime/graphics/types.h"
 #include "runtime/navigation/types.h"
@@ -24,6 +25,7 @@ Runtime::TypeRegistry AllTypes() {
   Kezmo::RegisterEngineTypes(types);
   Kezmo::RegisterAiTypes(types);
   Kezmo::RegisterAnalyticsTypes(types);
+  Kezmo::HyperCasual::RegisterKitTypes(types);
   Samples::RegisterSampleTypes(types);
 
   return types;
