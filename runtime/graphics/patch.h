@@ -20,6 +20,9 @@ struct Patch {
     Glyph,    ///< The bitmap's alpha is a distance field: 0.5 on the glyph's edge, more inside.
   };
 
+  /// Over how many of the bitmap's pixels a glyph's field runs from 0 to 1.
+  static constexpr float kFieldPixels = 32;
+
   Kind kind = Kind::Picture;
   std::shared_ptr<const Bitmap> bitmap;  ///< None stands for plain white.
   /// Lower left, lower right, upper right, upper left: in points on the screen, else in the world.

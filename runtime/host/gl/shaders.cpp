@@ -197,8 +197,11 @@ out vec4 pixel;
 
 void main() {
   vec4 texel = texture(picture, uv);
-  float perPixel = max(length(vec2(dFdx(texel.a), dFdy(texel.a))), 0.004);
-  float covered = Saturate((texel.a - edge) / perPixel + 0.5);
+  // The field's own slope vanishes along thin strokes, so it is worked out from the glyph's scale.
+  vec2 field = uv * vec2(textureSize(picture, 0)) / 32.0;  // Patch::kFieldPixels
+  float perPixel = max(0.7071 * length(vec4(dFdx(field), dFdy(field))), 0.004);
+  // A far glyph's edge must still fade out within its field, or its whole patch would show.
+  float covered = Saturate((texel.a - edge) / min(perPixel, 2.0 * edge) + 0.5);
   pixel = color * (edge < 0.0 ? texel : vec4(1.0, 1.0, 1.0, covered));
 }
 )"};
