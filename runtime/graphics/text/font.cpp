@@ -1,6 +1,7 @@
 #include "runtime/graphics/text/font.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -10,13 +11,14 @@
 #include <freetype/ftoutln.h>
 
 #include "runtime/base/errors.h"
+#include "runtime/graphics/patch.h"
 #include "runtime/graphics/pictures/figure.h"
 #include "runtime/world/application.h"
 
 namespace Runtime {
 namespace {
 
-constexpr float kPixelsPerSize = 64;
+constexpr float kPixelsPerSize = Patch::kFieldPixels / (2 * Font::kReach);
 
 /// Turns a glyph's curves into loops of straight edges.
 class Tracer {
@@ -87,7 +89,40 @@ Bitmap DistanceField(const std::vector<Tracer::Loop>& loops, Vector2 corner, Vec
   return bitmap;
 }
 
+void MeasureProfiles(const std::vector<Tracer::Loop>& loops, Glyph& glyph) {
+  constexpr float kBandHeight = 0.08f;
+  constexpr int kBandsBelowBaseline = 2;
+  constexpr int kStepsPerEdge = 16;
+  const auto include = [&](Vector2 point) {
+    const int band = static_cast<int>(std::floor(point.y / kBandHeight)) + kBandsBelowBaseline;
+    // The bands beside it count too, so that no corners come to touch.
+    for (const int near : {band - 1, band, band + 1}) {
+      const auto index = std::clamp<std::ptrdiff_t>(near, 0, std::ssize(glyph.left) - 1);
+      glyph.left[index] = std::min(glyph.left[index], point.x - glyph.ink.x);
+      glyph.right[index] = std::min(glyph.right[index], glyph.ink.Max().x - point.x);
+    }
+  };
+
+  glyph.left.fill(glyph.ink.width / 2);
+  glyph.right = glyph.left;
+  for (const Tracer::Loop& loop : loops) {
+    for (std::size_t next = 1; next < loop.size(); ++next) {
+      for (int step = 0; step < kStepsPerEdge; ++step) {
+        include(glm::mix(loop[next - 1], loop[next], static_cast<float>(step) / kStepsPerEdge));
+      }
+    }
+  }
+}
+
 }  // namespace
+
+float Glyph::KerningBefore(const Glyph& next) const {
+  float room = 0.18f;
+  for (std::size_t band = 0; band < right.size(); ++band) {
+    room = std::min(room, right[band] + next.left[band]);
+  }
+  return region.bitmap && next.region.bitmap ? room / 2 : 0;
+}
 
 struct Font::Face {
   ~Face() { FT_Done_FreeType(library); }
@@ -138,6 +173,7 @@ Glyph Font::Bake(unsigned index) const {
               {corner.x, corner.y, size.x, size.y}};
   const std::vector<Tracer::Loop> loops = Tracer::Trace(face->handle->glyph->outline, scale);
   if (loops.empty()) return glyph;
+  MeasureProfiles(loops, glyph);
 
   const Vector2 pixels = glm::ceil((size + 2 * kReach) * kPixelsPerSize);
   glyph.field = {corner.x - kReach, corner.y - kReach, pixels.x / kPixelsPerSize,

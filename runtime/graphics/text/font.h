@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <unordered_map>
@@ -10,10 +11,18 @@ namespace Runtime {
 
 /// One character's shape. Lengths are shares of the text's size, from the pen on the baseline.
 struct Glyph {
+  /// How far in from one side of `ink` the shape starts, in level bands from the bottom up.
+  using Profile = std::array<float, 12>;
+
+  /// How much closer `next` can come where their shapes give way to each other, as in "AV".
+  float KerningBefore(const Glyph& next) const;
+
   float advance = 0;
   Rect ink;
   Rect field;           ///< What `region` covers: the ink and the font's reach around it.
   BitmapRegion region;  ///< Its alpha is a distance field. A space has no bitmap.
+  Profile left{};
+  Profile right{};
 };
 
 /// The one typeface of all text. It is read when the first text is drawn or measured.

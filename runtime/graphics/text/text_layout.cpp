@@ -35,6 +35,9 @@ std::size_t TextLayout::SetLine(std::span<const StyledCharacter> characters,
     const char32_t code = character.code;
     const bool isBlank = code == U' ' || code == U'\t' || code == U'\n';
     const Glyph& glyph = Font::Current().GlyphOf(isBlank ? U' ' : code);
+    if (letters.size() > first && letters.back().style.size == character.size) {
+      pen -= letters.back().glyph->KerningBefore(glyph) * character.size;
+    }
     pen = character.position.value_or(pen);
 
     const bool overflows =

@@ -83,6 +83,17 @@ TEST_F(TextTest, CapitalsAndDigitsAreCentredByTheirInk) {
   EXPECT_NEAR(Ink("PLAY").max.x, 4, 0.025f);
 }
 
+TEST_F(TextTest, LettersThatGiveWayToEachOtherMoveCloser) {
+  EXPECT_LT(Ink("HAVHH").Size().x, Ink("HAHVH").Size().x - 0.05f);
+  const auto kerning = [](char32_t first, char32_t second) {
+    return Font::Current().GlyphOf(first).KerningBefore(Font::Current().GlyphOf(second));
+  };
+  EXPECT_GT(kerning('A', 'V'), 0.05f);
+  for (const char* pair : {"HH", "AA", "TT", "00", "T "}) {
+    EXPECT_LT(kerning(pair[0], pair[1]), 0.005f) << pair;
+  }
+}
+
 TEST_F(TextTest, AnOutlineGrowsTheTextByItsWidthAndLiesBeneathEveryLetter) {
   const Vector3 bare = Ink("HH").Size();
   sign->outline = 0.15f;
