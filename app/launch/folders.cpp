@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "runtime/base/errors.h"
+#include "runtime/graphics/text/font.h"
 
 namespace Launch {
 namespace {
@@ -21,12 +22,11 @@ fs::path PathIn(const char* variable) {
 
 fs::path ContentFolder() {
   fs::path folder = fs::read_symlink("/proc/self/exe").parent_path() / "content";
-  for (const fs::path& needed : {folder, folder / "fonts/LeagueSpartan-Bold.otf"}) {
-    if (!fs::exists(needed)) {
-      throw Runtime::FileError(
-          fmt::format("{} is missing: run ./play to set it up again", needed.string()));
-    }
+  if (!fs::exists(folder)) {
+    throw Runtime::FileError(
+        fmt::format("{} is missing: run ./play to set it up again", folder.string()));
   }
+  Runtime::Font::Check(folder);
   return folder;
 }
 

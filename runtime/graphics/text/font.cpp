@@ -136,8 +136,8 @@ Font::Font(const std::filesystem::path& contentFolder) : face(std::make_unique<F
   if (FT_Init_FreeType(&face->library) != 0 ||
       FT_New_Face(face->library, file.c_str(), 0, &face->handle) != 0 ||
       !FT_IS_SCALABLE(face->handle)) {
-    throw FileError(fmt::format(
-        "The font {} can't be read: install fonts-league-spartan and build again", file.string()));
+    throw FileError(fmt::format("The font {} is missing or damaged: run ./play to set it up again",
+                                file.string()));
   }
 }
 
