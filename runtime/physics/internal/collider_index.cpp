@@ -125,7 +125,8 @@ std::span<ColliderEntry* const> ColliderIndex::Within(const Bounds& region) {
   Refresh();
   tree->found.clear();
   tree->nodes.collideTVNoStackAlloc(tree->nodes.m_root, VolumeOf(region), tree->stack, *tree);
-  std::ranges::sort(tree->found, {},
+  // Instance identifiers count down.
+  std::ranges::sort(tree->found, std::greater(),
                     [](const ColliderEntry* entry) { return entry->collider->InstanceId(); });
   return tree->found;
 }
