@@ -1,8 +1,30 @@
 #include "kit/sensors/wedge_sensor.h"
 
+#include <cstdlib>
+#include <new>
+
 #include "runtime/graphics/mesh_renderer.h"
 #include "runtime/physics/sphere_collider.h"
 #include "tests/kit/kit_test.h"
+
+namespace {
+
+thread_local long allocationCount = 0;
+
+}  // namespace
+
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  ++allocationCount;
+  return std::malloc(size);
+}
+
+void* operator new(std::size_t size) {
+  void* memory = operator new(size, std::nothrow);
+  return memory ? memory : throw std::bad_alloc();
+}
+
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace Kezmo::HyperCasual {
 namespace {
@@ -69,12 +91,11 @@ TEST_F(WedgeSensorTest, ScansAtItsFrequencyInGameTimeButAtMostOnceAFrame) {
 
 TEST_F(WedgeSensorTest, TakesFiftyCollidersAndFiltersThemByLayer) {
   std::vector<Ref<SceneObject>> things;
-  for (int index = 0; index < 60; ++index)
+  for (int index = 0; index < 60; ++index) {
     things.push_back(Place({0, 0, 5}, index % 2 ? kFriend : kPrey));
-  const auto* storage = sensor->Objects().data();
+  }
   sensor->Scan();
   EXPECT_EQ(sensor->Objects().size(), 50u);
-  EXPECT_EQ(sensor->Objects().data(), storage);
 
   sensor->SetEnabled(false);
   things[1]->Destroy();
@@ -83,6 +104,18 @@ TEST_F(WedgeSensorTest, TakesFiftyCollidersAndFiltersThemByLayer) {
   EXPECT_EQ(sensor->Filter(buffer, "Unknown"), 0);
   EXPECT_EQ(sensor->Filter(buffer, "Friend"), 2);
   EXPECT_TRUE(buffer[0] == things[3] && buffer[1] == things[5]);
+}
+
+TEST_F(WedgeSensorTest, AScanAllocatesNothing) {
+  Place({-2, 0.5f, 4}, kWall);
+  for (float x = -6; x < 6; x += 0.2f) Place({x, 0, 8});
+  sensor->OnObjectDetected().Subscribe(sensor, [] {});
+  sensor->Scan();
+
+  const long before = allocationCount;
+  sensor->Scan();
+  EXPECT_EQ(allocationCount, before);
+  EXPECT_FALSE(sensor->Objects().empty());
 }
 
 TEST_F(WedgeSensorTest, ShowsAWedgeThatFacesOutwardsAndGoesWithIt) {
