@@ -8,6 +8,7 @@
 #include "kit/level/khc_level_events.h"
 #include "runtime/base/errors.h"
 #include "runtime/base/pattern.h"
+#include "runtime/base/text.h"
 
 namespace Kezmo::HyperCasual::Level {
 
@@ -160,10 +161,11 @@ bool KhcLevelLoadService::RecoverFromUnknownLevel() {
 }
 
 void KhcLevelLoadService::LogUnknownLevel(int levelIndex) const {
-  Log::Write(Log::Level::Error,
-             fmt::format("Couldn't load level at index '{}' because of not found in {}", levelIndex,
-                         levelScenes.empty() ? "build settings" : "level scenes indexes"),
-             LogName());
+  const char* pattern =
+      levelScenes.empty()
+          ? "Couldn't load level at index '{0}' because of not found in build settings"
+          : "Couldn't load level at index '{0}' because of not found in level scenes indexes";
+  Log::Write(Log::Level::Error, Text::FormatPattern(pattern, {levelIndex}), LogName());
 }
 
 const KhcLevelScene* KhcLevelLoadService::FindScene(int KhcLevelScene::*key, int value) const {
