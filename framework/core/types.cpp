@@ -5,6 +5,9 @@
 #include "framework/core/configuration/services/kez_custom_asset_config_locator.h"
 #include "framework/core/configuration/services/kez_custom_asset_config_save_service.h"
 #include "framework/core/json/kez_engine_converter_initializer.h"
+#include "framework/core/model/kez_area_base.h"
+#include "framework/core/model/kez_serializable_sprite.h"
+#include "framework/core/utilities/observable_disable_trigger.h"
 #include "runtime/reflect/json_serializer.h"
 #include "runtime/reflect/type_registry.h"
 
@@ -21,6 +24,8 @@ void RegisterCoreTypes(Runtime::TypeRegistry& types) {
             Configs::Model::KezCustomAssetConfigLoadServiceConfig, Configs::Model::KezAudioConfig,
             Configs::Model::KezVibrationConfig, Data::Configuration::AppConfig::KezAppConfigLoader>(
       "framework");
+  types.Add<Model::KezAreaBase, Data::Configuration::Model::KezSerializableSprite,
+            Reactive::Triggers::ObservableDisableTrigger>("framework");
 }
 
 }  // namespace Kezmo

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace Kezmo::DesignVariables::Attributes {
+
+/// Marks a field as one that a designer tunes.
+struct DesignVariableAttribute {
+  explicit DesignVariableAttribute(std::optional<std::string> displayName = std::nullopt)
+      : DisplayName(std::move(displayName)) {}
+
+  std::optional<std::string> DisplayName;
+};
+
+}  // namespace Kezmo::DesignVariables::Attributes
