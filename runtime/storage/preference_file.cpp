@@ -122,14 +122,18 @@ PreferenceFile PreferenceFile::Open(const fs::path& path, std::chrono::milliseco
   return file;
 }
 
-PreferenceValues PreferenceFile::Peek(const fs::path& path) {
+std::optional<PreferenceValues> PreferenceFile::Peek(const fs::path& path) {
   // A journal has to be read too, and only a connection that takes itself for the sole one does so
   // without an index file.
   std::error_code absent;
   const char* options = fs::exists(JournalOf(path), absent) ? "?vfs=unix-none" : "?immutable=1";
-  PreferenceFile file(UriOf(path) + options, SQLITE_OPEN_READONLY);
-  file.Execute("PRAGMA locking_mode = EXCLUSIVE");
-  return file.ReadAll();
+  try {
+    PreferenceFile file(UriOf(path) + options, SQLITE_OPEN_READONLY);
+    file.Execute("PRAGMA locking_mode = EXCLUSIVE");
+    return file.ReadAll();
+  } catch (const PreferenceFileError&) {
+    return std::nullopt;
+  }
 }
 
 bool PreferenceFile::SetAside(const fs::path& path, std::string_view reason) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <variant>
@@ -34,8 +35,9 @@ class PreferenceFile {
  public:
   /// Makes the file and its folder when they are missing, and checks it for damage.
   static PreferenceFile Open(const std::filesystem::path& path, std::chrono::milliseconds patience);
-  /// Reads a file beside which nothing can be written, not even SQLite's own bookkeeping.
-  static PreferenceValues Peek(const std::filesystem::path& path);
+  /// Reads a file beside which nothing can be written, not even SQLite's own bookkeeping. It
+  /// heeds no lock. Empty when that fails too.
+  static std::optional<PreferenceValues> Peek(const std::filesystem::path& path);
   /// Moves a damaged file and its journal out of the way. False when that fails.
   static bool SetAside(const std::filesystem::path& path, std::string_view reason);
 

@@ -9,8 +9,6 @@
 namespace Runtime {
 namespace {
 
-using Cause = PreferenceFileError::Cause;
-
 /// An ordinary frame never waits for a lock; the start and a checkpoint do.
 constexpr std::chrono::milliseconds kNoWait{0};
 constexpr std::chrono::milliseconds kLongWait{1000};
@@ -19,8 +17,7 @@ constexpr int kFramesBetweenRetries = 60;
 }  // namespace
 
 PreferenceStore::PreferenceStore() : path(Application::Current().DataFolder() / "preferences.db") {
-  Exchange(kLongWait, /*writes=*/false);
-  if (!versionRead) Peek();
+  Open();
   FrameLoop::AddStep(FramePhase::Commit, [this] { EndFrame(); });
   FrameLoop::AddStep(FramePhase::Checkpoint, [this] { Checkpoint(); });
 }
@@ -38,6 +35,16 @@ void PreferenceStore::Set(std::string_view key, PreferenceValue value) {
 
 void PreferenceStore::Erase(std::string_view key) {
   if (Find(key)) values.erase(*changedKeys.emplace(key).first);
+}
+
+void PreferenceStore::Open() {
+  const std::optional<Cause> failure = Exchange(kLongWait, /*writes=*/false);
+  startedBlind = failure.has_value();
+  if (failure != Cause::Unavailable) return;
+  if (auto peeked = PreferenceFile::Peek(path)) {
+    values = std::move(*peeked);
+    startedBlind = false;
+  }
 }
 
 void PreferenceStore::EndFrame() {
@@ -64,19 +71,15 @@ void PreferenceStore::CatchUp() {
   if (!std::exchange(isCaughtUp, true) && file) Exchange(kNoWait, /*writes=*/false);
 }
 
-void PreferenceStore::Exchange(Patience patience, bool writes) {
-  if (hasGivenUp) return;
+std::optional<PreferenceStore::Cause> PreferenceStore::Exchange(Patience patience, bool writes) {
   try {
-    Read(patience);
-    if (!writes || hasGivenUp) return;
-    file->Write(changedKeys, values);
-    changedKeys.clear();
-    isCheckpointDue = true;
-    isFailureLogged = false;
+    if (!hasGivenUp) Read(patience);
+    if (!hasGivenUp && writes) Write();
+    return std::nullopt;
   } catch (const PreferenceFileError& error) {
     Recover(error, patience);
     // A damaged file has made way for a new one, which gets its chance at once.
-    if (error.cause == Cause::Damaged) Exchange(patience, writes);
+    return error.cause == Cause::Damaged ? Exchange(patience, writes) : error.cause;
   }
 }
 
@@ -104,6 +107,13 @@ void PreferenceStore::Read(Patience patience) {
   startedBlind = false;
 }
 
+void PreferenceStore::Write() {
+  file->Write(changedKeys, values);
+  changedKeys.clear();
+  isCheckpointDue = true;
+  isFailureLogged = false;
+}
+
 void PreferenceStore::Recover(const PreferenceFileError& error, Patience patience) {
   if (error.cause == Cause::Busy && patience == kNoWait) return;
   // Only a new connection notices that the file has become writable.
@@ -117,14 +127,6 @@ void PreferenceStore::Recover(const PreferenceFileError& error, Patience patienc
   framesUntilRetry = kFramesBetweenRetries;
   if (!std::exchange(isFailureLogged, true)) {
     Log::Error("Couldn't use {}: {}. The game goes on from memory", path.string(), error.what());
-  }
-}
-
-void PreferenceStore::Peek() {
-  try {
-    values = PreferenceFile::Peek(path);
-  } catch (const PreferenceFileError&) {
-    startedBlind = true;
   }
 }
 

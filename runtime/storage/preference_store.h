@@ -24,17 +24,20 @@ class PreferenceStore {
   void Erase(std::string_view key);
 
  private:
+  using Cause = PreferenceFileError::Cause;
   using Patience = std::chrono::milliseconds;
 
+  void Open();
   void EndFrame();
   void Checkpoint();
   void CatchUp();
 
-  /// Takes in what others wrote and, when asked, writes the changes. Deals with every failure.
-  void Exchange(Patience patience, bool writes);
+  /// Takes in what others wrote and, when asked, writes the changes. A failure is dealt with, and
+  /// its cause returned.
+  std::optional<Cause> Exchange(Patience patience, bool writes);
   void Read(Patience patience);
+  void Write();
   void Recover(const PreferenceFileError& error, Patience patience);
-  void Peek();
 
   const std::filesystem::path path;
   std::optional<PreferenceFile> file;
