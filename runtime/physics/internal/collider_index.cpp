@@ -1,6 +1,7 @@
 #include "runtime/physics/internal/collider_index.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
@@ -40,6 +41,8 @@ btDbvtVolume VolumeOf(const Bounds& bounds) {
 }
 
 }  // namespace
+
+int SerialOf(const Collider& collider) { return std::abs(collider.InstanceId()); }
 
 void ColliderEntry::OnTransformMoved() {
   if (!std::exchange(isStale, true)) index->stale.push_back(this);
@@ -125,9 +128,8 @@ std::span<ColliderEntry* const> ColliderIndex::Within(const Bounds& region) {
   Refresh();
   tree->found.clear();
   tree->nodes.collideTVNoStackAlloc(tree->nodes.m_root, VolumeOf(region), tree->stack, *tree);
-  // Instance identifiers count down.
-  std::ranges::sort(tree->found, std::greater(),
-                    [](const ColliderEntry* entry) { return entry->collider->InstanceId(); });
+  std::ranges::sort(tree->found, {},
+                    [](const ColliderEntry* entry) { return SerialOf(*entry->collider); });
   return tree->found;
 }
 

@@ -15,6 +15,9 @@ namespace Runtime {
 class Body;
 class ColliderIndex;
 
+/// Orders colliders as they were made, the same in every run.
+int SerialOf(const Collider& collider);
+
 /// A running collider as queries and the simulation see it.
 struct ColliderEntry final : TransformWatcher {
   void OnTransformMoved() override;

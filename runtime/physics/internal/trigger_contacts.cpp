@@ -61,7 +61,7 @@ void TriggerContacts::Update(ColliderIndex& colliders) {
 }
 
 void TriggerContacts::Forget(const Collider& collider) {
-  std::erase_if(inside, [id = collider.InstanceId()](const Contact& contact) {
+  std::erase_if(inside, [id = SerialOf(collider)](const Contact& contact) {
     return contact.key.first == id || contact.key.second == id;
   });
 }
@@ -81,8 +81,8 @@ void TriggerContacts::Collect(ColliderIndex& colliders, const ColliderEntry& mov
     const bool isTouching = other->placed.Touches(mover.placed, {});
     const Vector3 approach = other->body ? travel - other->body->Travel() : travel;
     if (isTouching || TouchedOnTheWay(mover, approach, *other)) {
-      found.push_back({std::minmax({trigger->InstanceId(), visitor->InstanceId()}), !isTouching,
-                       trigger, visitor});
+      found.push_back(
+          {std::minmax({SerialOf(*trigger), SerialOf(*visitor)}), !isTouching, trigger, visitor});
     }
   }
 }

@@ -19,7 +19,7 @@ class TriggerContacts {
 
  private:
   struct Contact {
-    std::pair<int, int> key;  ///< Both instance identifiers, the lower first.
+    std::pair<int, int> key;  ///< Both serials, the lower first.
     bool hasLeft = false;     ///< It went in and out again within the step.
     Ref<Collider> trigger;
     Ref<Collider> visitor;
