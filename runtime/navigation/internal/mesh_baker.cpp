@@ -63,7 +63,7 @@ class Baker {
         const rcSpan* highest = lowest;
         while (highest->next) highest = highest->next;
         Check(rcAddSpan(&context, voxels, first.x + x, first.z + z, lowest->smin, highest->smax,
-                        piece.area ? highest->area : kBlocked, 1));
+                        piece.area ? highest->area : kBlocked, climb));
       }
     }
   }
@@ -113,7 +113,7 @@ class Baker {
       const bool isGentle = glm::abs(normal.y) >= leastUpward * glm::length(normal);
       const int area = isGentle ? piece.area.value_or(0) + 1 : RC_NULL_AREA;
       Check(rcRasterizeTriangle(&context, glm::value_ptr(corner[0]), glm::value_ptr(corner[1]),
-                                glm::value_ptr(corner[2]), area, faces));
+                                glm::value_ptr(corner[2]), area, faces, climb));
     }
   }
 
