@@ -162,7 +162,13 @@ void ObjectReader::ApplyKey(std::string_view key, const JsonValue& value, SceneO
   } else if (key == "children") {
     for (const JsonValue& child : value.Elements()) Draft(child, &transform, top);
   } else if (key == "overrides") {
-    for (const auto& [path, node] : value.Members()) Apply(node, Follow(path, &object, node), top);
+    for (const auto& [path, node] : value.Members()) {
+      SceneObject& descendant = Follow(path, &object, node);
+      const std::string name = descendant.Name();
+      Apply(node, descendant, top);
+      // Others refer to it by name, so only the override itself may change that, not its template.
+      if (!node.Find("name")) descendant.SetName(name);
+    }
   } else {
     value.Fail(fmt::format("an object has no \"{}\"", key));
   }
