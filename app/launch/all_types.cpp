@@ -4,6 +4,7 @@
 #include "framework/analytics/types.h"
 #include "framework/core/types.h"
 #include "framework/engine/types.h"
+#include "game/types.h"
 #include "kit/types.h"
 #include "runtime/animation/types.h"
 #include "runtime/graphics/types.h"
@@ -26,6 +27,7 @@ Runtime::TypeRegistry AllTypes() {
   Kezmo::RegisterAiTypes(types);
   Kezmo::RegisterAnalyticsTypes(types);
   Kezmo::HyperCasual::RegisterKitTypes(types);
+  Kezmo::Ostrane::RegisterGameTypes(types);
   Samples::RegisterSampleTypes(types);
 
   return types;

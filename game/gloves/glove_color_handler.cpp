@@ -1,0 +1,52 @@
+#include "game/gloves/glove_color_handler.h"
+
+#include "game/events.h"
+#include "game/gloves/difficulty_table.h"
+#include "game/gloves/glove.h"
+#include "game/gloves/stack_handler.h"
+#include "runtime/graphics/material.h"
+#include "runtime/graphics/mesh_renderer.h"
+#include "runtime/world/assets.h"
+
+namespace Kezmo::Ostrane {
+
+using namespace Runtime;
+
+namespace {
+
+constexpr char kMaterialPrefix[] = "GlovTextures/Glove_mat";
+
+}  // namespace
+
+void GloveColorHandler::Describe(TypeBuilder<GloveColorHandler>& type) {
+  type.Field("difficulty", &GloveColorHandler::difficulty);
+}
+
+void GloveColorHandler::OnFirstFrame() {
+  ColorChange(/*isStart=*/true);
+  RegisterEventHandlers();
+}
+
+void GloveColorHandler::ColorChange(bool isStart) {
+  if (isStart) return SetTexture();
+  const float seconds = StackHandler::Instance()->slotMovementDuration;
+  Log::Info("{}{}", "Duration", seconds);
+  After(seconds, [this] { SetTexture(); });
+}
+
+void GloveColorHandler::SetTexture() {
+  const Ref<Glove> glove = Find<Glove>();
+  if (!glove || difficulty->Ranges.empty()) return;
+
+  const DifficultyRange range = difficulty->GetRangeForDifficulty(static_cast<float>(glove->Level))
+                                    .value_or(difficulty->Ranges.back());
+  const auto material = Resources::Load<Material>(kMaterialPrefix + std::to_string(range.Amount));
+  for (const Ref<MeshRenderer>& mesh : glove->meshList) mesh->SetMaterial(material);
+}
+
+void GloveColorHandler::RegisterEventHandlers() {
+  KezMessageBus::OnEvent<ColorHandlerEvents::OnChangeLevel>().Subscribe(
+      this, [this] { ColorChange(/*isStart=*/false); });
+}
+
+}  // namespace Kezmo::Ostrane
