@@ -1,34 +1,65 @@
 #include <array>
+#include <memory>
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
 #include "app/launch/command.h"
+#include "tools/playtest/bot.h"
+#include "tools/playtest/greedy_bot.h"
+#include "tools/playtest/level_result.h"
+#include "tools/playtest/random_bot.h"
 #include "tools/playtest/session.h"
 
 namespace {
 
-int PlayScene(const Playtest::Session::Options& options, double seconds) {
-  Playtest::Session session(options);
-  while (session.Seconds() < seconds) session.Step();
-  fmt::print("{}\n", session.Summary());
-  return session.HasLoggedErrors() ? 1 : 0;
+using namespace Playtest;
+
+std::unique_ptr<Bot> MakeBot(const std::string& name, std::uint64_t seed) {
+  if (name == "greedy") return std::make_unique<GreedyBot>();
+  if (name == "random") return std::make_unique<RandomBot>(seed);
+  return std::make_unique<Bot>();
+}
+
+void PlayScene(Session& session, Bot& bot, double seconds) {
+  while (session.Seconds() < seconds) {
+    bot.Act();
+    session.Step();
+  }
+}
+
+void PlayLevels(Session& session, Bot& bot, int count) {
+  for (int level = 0; level < count; ++level) {
+    const std::optional<LevelResult> result = PlayLevel(session, bot);
+    if (!result) return;
+    fmt::print("{}\n", result->ToJson());
+  }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  Playtest::Session::Options options;
+  Session::Options options;
+  int levels = 0;
   double seconds = 0;
+  std::string botName = "greedy";
 
   CLI::App command("Plays Ostrane without a window, as fast as it goes.", "ostrane-playtest");
   command.add_option("--data-dir", options.dataFolder, "Where progress is kept")
       ->type_name("DIR")
       ->required();
-  command.add_option("--scene", options.scene, "The scene to play")->type_name("NAME")->required();
-  command.add_option("--seconds", seconds, "How long to play it, in game time")
-      ->check(CLI::Range(0.001, 1e6))
-      ->required();
+  CLI::Option* levelsOption = command.add_option("--levels", levels, "How many levels to play")
+                                  ->check(CLI::Range(1, 100'000));
+  CLI::Option* secondsOption =
+      command.add_option("--seconds", seconds, "How long to play one scene, in game time")
+          ->check(CLI::Range(0.001, 1e6));
+  CLI::Option* sceneOption = command.add_option("--scene", options.scene, "That scene")
+                                 ->type_name("NAME")
+                                 ->needs(secondsOption)
+                                 ->excludes(levelsOption);
+  secondsOption->needs(sceneOption);
+  command.add_option("--bot", botName, "Who plays (greedy)")
+      ->check(CLI::IsMember({"greedy", "idle", "random"}));
   command.add_option("--fps", options.framesPerSecond, "Frames per second of game time (60)")
       ->check(CLI::Range(10, 1000));
   command.add_option("--seed", options.seed, "The seed of the random numbers (1)");
@@ -46,5 +77,16 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(1, 4096));
   command.add_flag("--gizmos", options.drawsGizmos, "Draw debug shapes into the shots");
 
-  return Launch::RunCommand(command, argc, argv, [&] { return PlayScene(options, seconds); });
+  return Launch::RunCommand(command, argc, argv, [&] {
+    if (!*levelsOption && !*sceneOption) throw CLI::RequiredError("--levels or --scene");
+    Session session(options);
+    const std::unique_ptr<Bot> bot = MakeBot(botName, options.seed);
+    if (*sceneOption) {
+      PlayScene(session, *bot, seconds);
+    } else {
+      PlayLevels(session, *bot, levels);
+    }
+    fmt::print("{}\n", session.Summary());
+    return session.HasLoggedErrors() ? 1 : 0;
+  });
 }

@@ -34,6 +34,7 @@ int Percentile(std::vector<int> values, int percent) {
 Session::Session(Options chosen)
     : options(std::move(chosen)),
       application({Launch::ContentFolder(), options.dataFolder, Launch::AllTypes(), options.seed}) {
+  Log::PrintFrom(Log::Level::Warning);
   Log::Listen([this](const Log::Entry& entry) {
     if (entry.level == Log::Level::Error) ++errors;
     if (entry.level == Log::Level::Warning) ++warnings;
