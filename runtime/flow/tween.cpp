@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <ranges>
 #include <utility>
 #include <vector>
 
@@ -105,7 +104,7 @@ class Tween::State : public Activity {
   }
 
   void RewindParts() {
-    for (const auto& part : parts | std::views::reverse) part->Rewind();
+    for (auto part = parts.rbegin(); part != parts.rend(); ++part) (*part)->Rewind();
   }
 
   void OnEnd() override {
