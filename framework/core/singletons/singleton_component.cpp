@@ -15,7 +15,7 @@ Ref<SingletonComponent> SingletonComponent::FindOrCreate(Ref<SingletonComponent>
                                                          const TypeInfo& type,
                                                          bool isShuttingDown) {
   if (!found && isShuttingDown) {
-    Log::Warning("[{}] Instance is already destroyed. Returning null.", type.fullName);
+    Log::Warning("[{0}] Instance is already destroyed. Returning null.", type.fullName);
     return nullptr;
   }
   if (!found) {
