@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "runtime/base/random.h"
 #include "runtime/physics/physics.h"
 #include "tests/runtime/physics/physics_test.h"
 
@@ -44,6 +45,39 @@ TEST_F(QueryTest, CastsMeetEachShapeWhereItsScaledSurfaceIs) {
     EXPECT_FALSE(Physics::CastLine({}, {0, 0, surface - 0.05f}));
     EXPECT_FALSE(Physics::CastSphere({}, 0.25f, kForward, surface - 0.3f));
     EXPECT_TRUE(Physics::CastSphere({0, 0, surface - 0.2f}, 0.25f, -kForward, 1));
+  }
+}
+
+TEST_F(QueryTest, SweepsAndOverlapsAgreeWithPlainGeometryFarDownATrack) {
+  RandomGenerator random(7);
+  const auto draw = [&](float min, float max) {
+    return Vector3{random.Range(min, max), random.Range(min, max), random.Range(min, max)};
+  };
+  const Vector3 center{0, 1, 300};
+  const auto box = AddBox("Box", center);
+  std::vector<Ref<Collider>> found;
+  for (int round = 0; round < 2000; ++round) {
+    box->SetSize(draw(0.02f, 4));
+    box->GetTransform().SetEulerAngles(round % 2 == 0 ? Vector3() : draw(0, 360));
+    const auto distanceTo = [&](Vector3 point) {
+      const Vector3 local = box->GetTransform().PointToLocal(point);
+      return glm::length(glm::max(glm::abs(local) - box->Size() / 2.0f, 0.0f));
+    };
+    const Vector3 origin = center + draw(-2.5f, 2.5f);
+    const float radius = random.Range(0.05f, 0.6f);
+    float closest = distanceTo(origin);
+
+    Physics::OverlapSphere(origin, radius, LayerMask::Everything(), found);
+    ASSERT_TRUE(found.empty() == (closest > radius) || std::abs(closest - radius) < 0.005f)
+        << round;
+
+    for (float z = 0; z < 3; z += 0.02f)
+      closest = std::min(closest, distanceTo(origin + kForward * z));
+    const auto hit = Physics::CastSphere(origin, radius, kForward, 3);
+    ASSERT_TRUE(!hit == (closest > radius) || std::abs(closest - radius) < 0.025f) << round;
+    if (hit && hit->distance > 0) {
+      ASSERT_NEAR(distanceTo(origin + kForward * hit->distance), radius, 0.01f) << round;
+    }
   }
 }
 
