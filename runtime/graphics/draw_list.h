@@ -43,6 +43,7 @@ struct DrawList {
   Sunlight sun;
   Atmosphere sky;
   ShadowMap shadowMap;
+  std::vector<Lamp> lamps;
 
   std::vector<MeshDraw> shadowCasters;
   std::vector<MeshDraw> opaque;

@@ -127,7 +127,27 @@ void DrawListBuilder::AddOverlay(std::span<const Patch> patches) {
   AppendPatches(list.overlay, patches);
 }
 
+void DrawListBuilder::AddLamp(const Lamp& lamp) {
+  const float strength = glm::length(lamp.light);
+  const Bounds reach{lamp.position - lamp.range, lamp.position + lamp.range};
+  if (strength <= 0 || lamp.range <= 0 || !CanSee(reach)) return;
+
+  for (Lamp& other : list.lamps) {
+    if (glm::distance(lamp.position, other.position) > other.range / 2) continue;
+    const float share = strength / (strength + glm::length(other.light));
+    other = {glm::mix(other.position, lamp.position, share),
+             glm::mix(other.range, lamp.range, share), other.light + lamp.light};
+    return;
+  }
+  list.lamps.push_back(lamp);
+}
+
 DrawList DrawListBuilder::Finish() && {
+  std::ranges::stable_sort(list.lamps, {}, [this](const Lamp& lamp) {
+    return glm::distance(lamp.position, list.view.position);
+  });
+  if (list.lamps.size() > Lamp::kMost) list.lamps.resize(Lamp::kMost);
+
   // Near things first, so that what they hide is never shaded.
   std::ranges::stable_sort(
       opaque, {}, [](const Entry& entry) { return std::pair(entry.queue, entry.distance); });

@@ -30,6 +30,8 @@ class DrawListBuilder {
   void AddPatches(std::span<const Patch> patches, int queue = Material::kTransparentQueue);
   /// Patches on the screen, over everything that came before.
   void AddOverlay(std::span<const Patch> patches);
+  /// Lamps that stand close together shine as one. Of those, the few nearest to the camera count.
+  void AddLamp(const Lamp& lamp);
 
   DrawList Finish() &&;
 

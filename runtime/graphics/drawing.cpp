@@ -6,6 +6,7 @@
 #include "runtime/graphics/debug_shapes.h"
 #include "runtime/graphics/draw_list_builder.h"
 #include "runtime/graphics/first_running.h"
+#include "runtime/graphics/point_light.h"
 #include "runtime/graphics/renderer.h"
 #include "runtime/graphics/sky.h"
 #include "runtime/graphics/sun.h"
@@ -37,6 +38,7 @@ DrawList Drawing::Gather() {
     for (const Ref<Renderer>& renderer : World::FindEvery<Renderer>()) {
       if (renderer->IsEnabled()) Owner(renderer.Get()).Guard([&] { renderer->Gather(frame); });
     }
+    PointLight::GatherAll(frame);
     DebugShapes::Gather(frame);
   }
 

@@ -14,6 +14,15 @@ struct Sunlight {
   float shadowDistance = 36;  ///< From the camera; they have faded out by then.
 };
 
+/// Light that spreads from a point and has faded out at its range.
+struct Lamp {
+  static constexpr int kMost = 4;  ///< In one frame.
+
+  Vector3 position;
+  float range = 1;
+  Vector3 light;  ///< Red, green and blue.
+};
+
 /// The sky, the light that it and the ground give to everything, and the fog.
 struct Atmosphere {
   Color top{0.22f, 0.56f, 0.98f};

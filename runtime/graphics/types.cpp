@@ -7,6 +7,7 @@
 #include "runtime/graphics/mesh_renderer.h"
 #include "runtime/graphics/particles/particle_emitter.h"
 #include "runtime/graphics/pictures/sprite.h"
+#include "runtime/graphics/point_light.h"
 #include "runtime/graphics/sky.h"
 #include "runtime/graphics/sun.h"
 #include "runtime/graphics/text/world_text.h"
@@ -15,7 +16,7 @@ namespace Runtime {
 
 void RegisterGraphicsTypes(TypeRegistry& types) {
   types.Add<Mesh, Material, Renderer, MeshRenderer, LineRenderer>("runtime");
-  types.Add<Camera, Sun, Sky>("runtime");
+  types.Add<Camera, Sun, PointLight, Sky>("runtime");
   types.Add<Texture, Sprite, WorldText>("runtime");
   types.Add<VirtualCamera, CameraNoise, CameraDirector, ParticleEmitter>("runtime");
   types.AddStartUpHook([] { Run::Get<Drawing>(); });

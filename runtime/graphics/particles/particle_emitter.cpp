@@ -5,6 +5,7 @@
 
 #include "runtime/base/errors.h"
 #include "runtime/flow/phase_steps.h"
+#include "runtime/graphics/draw_list_builder.h"
 #include "runtime/world/scene_object.h"
 #include "runtime/world/time.h"
 
@@ -27,6 +28,14 @@ void AppendEmitters(const SceneObject& object, std::vector<Ref<ParticleEmitter>>
 
 }  // namespace
 
+void ParticleLights::Describe(TypeBuilder<ParticleLights>& type) {
+  type.Field("enabled", &ParticleLights::enabled);
+  type.Field("light", &ParticleLights::light);
+  type.Field("maxLights", &ParticleLights::maxLights);
+  type.Field("ratio", &ParticleLights::ratio);
+  type.Field("intensityMultiplier", &ParticleLights::intensityMultiplier);
+}
+
 void ParticleEmitter::Describe(TypeBuilder<ParticleEmitter>& type) {
   type.Base<Renderer>();
   type.Base<ParticleMotion>();
@@ -38,6 +47,7 @@ void ParticleEmitter::Describe(TypeBuilder<ParticleEmitter>& type) {
   type.Field("duration", &ParticleEmitter::duration);
   type.Field("maxParticles", &ParticleEmitter::maxParticles);
   type.Field("carriesParticles", &ParticleEmitter::carriesParticles);
+  type.Field("lights", &ParticleEmitter::lights);
 }
 
 void ParticleEmitter::Play() {
@@ -71,7 +81,9 @@ Bounds ParticleEmitter::WorldBounds() const {
 }
 
 void ParticleEmitter::Gather(DrawListBuilder& frame) {
-  if (!particles.empty()) Draw(particles, GetTransform().Rotation(), GetMaterial(), frame);
+  if (particles.empty()) return;
+  Draw(particles, GetTransform().Rotation(), GetMaterial(), frame);
+  if (lights.enabled && lights.light) GatherLights(frame);
 }
 
 void ParticleEmitter::OnValidate() {
@@ -145,6 +157,16 @@ int ParticleEmitter::TakeDue(float seconds) {
   const float due = std::floor(owed);
   owed -= due;
   return static_cast<int>(std::min(due, static_cast<float>(maxParticles)));
+}
+
+void ParticleEmitter::GatherLights(DrawListBuilder& frame) const {
+  int left = lights.maxLights;
+  for (const Particle& particle : particles) {
+    if (particle.chance > lights.ratio) continue;
+    if (left-- <= 0) return;
+    const float strength = lights.intensityMultiplier * ColorOf(particle).a;
+    frame.AddLamp(lights.light->LampAt(particle.position, strength));
+  }
 }
 
 }  // namespace Runtime

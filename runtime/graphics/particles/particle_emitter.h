@@ -5,9 +5,21 @@
 
 #include "runtime/graphics/particles/particle_look.h"
 #include "runtime/graphics/particles/particle_motion.h"
+#include "runtime/graphics/point_light.h"
 #include "runtime/graphics/renderer.h"
 
 namespace Runtime {
+
+/// Lets particles carry copies of a light, which fade as they do.
+struct ParticleLights {
+  static void Describe(TypeBuilder<ParticleLights>& type);
+
+  bool enabled = false;
+  Ref<PointLight> light;  ///< It may be switched off, or in a template.
+  int maxLights = 20;
+  float ratio = 1;  ///< The share of the particles that carry one.
+  float intensityMultiplier = 1;
+};
 
 /// Emits, moves and draws particles, in game time. Further emitters on its object and on that
 /// object's children are parts of the same effect: they play, stop and end with it, in its mode.
@@ -48,6 +60,7 @@ class ParticleEmitter : public Renderer, public ParticleMotion, public ParticleL
   float duration = 1;  ///< Seconds of that rate. In a loop, the time from burst to burst.
   int maxParticles = 1000;
   bool carriesParticles = false;  ///< They move along with its object.
+  ParticleLights lights;
 
  private:
   /// The emitter whose part it is, or itself.
@@ -57,6 +70,7 @@ class ParticleEmitter : public Renderer, public ParticleMotion, public ParticleL
   void Begin();
   void Advance(float seconds);
   int TakeDue(float seconds);
+  void GatherLights(DrawListBuilder& frame) const;
 
   std::vector<Particle> particles;
   Vector3 lastPosition;

@@ -121,8 +121,7 @@ void Painter::PaintWorld(const DrawList& list) {
   ApplyState({});
   glClear(GL_DEPTH_BUFFER_BIT);
 
-  const bool hasShadows = !list.shadowCasters.empty();
-  for (const MeshDraw& draw : list.opaque) Draw(draw, hasShadows);
+  for (const MeshDraw& draw : list.opaque) Draw(draw, list);
 
   ApplyState({.twoSided = true, .writesDepth = false});
   skyProgram.Use();
@@ -131,7 +130,7 @@ void Painter::PaintWorld(const DrawList& list) {
 
   for (const auto& draw : list.transparent) {
     if (const auto* meshes = std::get_if<MeshDraw>(&draw)) {
-      Draw(*meshes, hasShadows);
+      Draw(*meshes, list);
     } else {
       Draw(std::get<PatchDraw>(draw), worldPatchProgram);
     }
@@ -144,8 +143,12 @@ void Painter::PaintOverlay(const DrawList& list) {
   for (const PatchDraw& draw : list.overlay) Draw(draw, screenPatchProgram);
 }
 
-void Painter::Draw(const MeshDraw& draw, bool hasShadows) {
-  const std::string defines = Program::DefinesFor(draw.surface, hasShadows);
+void Painter::Draw(const MeshDraw& draw, const DrawList& list) {
+  std::string defines = Program::DefinesFor(draw.surface, !list.shadowCasters.empty());
+  // All or none, so that a flickering count compiles no further programs.
+  if (draw.surface.lit && !list.lamps.empty()) {
+    defines += "#define LAMPS " + std::to_string(Lamp::kMost) + "\n";
+  }
   meshPrograms.try_emplace(defines, Shaders::kMesh, defines).first->second.Use(draw.surface);
   ApplyState(draw.surface);
   if (draw.surface.bitmap) uploads.Bind(draw.surface.bitmap, Uploads::Sampling::ForMeshes);

@@ -29,7 +29,7 @@ class Painter {
   void PaintShadows(const DrawList& list);
   void PaintWorld(const DrawList& list);
   void PaintOverlay(const DrawList& list);
-  void Draw(const MeshDraw& draw, bool hasShadows);
+  void Draw(const MeshDraw& draw, const DrawList& list);
   void Draw(const PatchDraw& draw, const Program& program);
 
   Uploads uploads;

@@ -21,6 +21,8 @@ layout(std140) uniform Frame {
   vec3 skyTop;
   vec3 skyHorizon;
   vec4 skyBottom;
+  vec4 lampPlaces[4];
+  vec4 lampLights[4];
   vec2 rowToElevation;
   vec2 depthToFog;
   vec2 screenSize;
@@ -112,6 +114,15 @@ vec3 Light(vec3 base) {
   vec3 light = mix(groundLight, skyLight, n.y * 0.5 + 0.5) + sunColor * sun;
   // Shade deepens a colour instead of greying it.
   vec3 lit = base * light * mix(vec3(1.0), base, Saturate(1.0 - light.g) * 0.35);
+
+#ifdef LAMPS
+  for (int lamp = 0; lamp < LAMPS; ++lamp) {
+    vec3 toLamp = (lampPlaces[lamp].xyz - eye + toEye) * lampPlaces[lamp].w;
+    float away = max(length(toLamp), 0.001);
+    float near = Saturate(1.0 - away);
+    lit += base * lampLights[lamp].rgb * (near * near * Ease(dot(n, toLamp) / away + 0.6));
+  }
+#endif
 
 #ifdef SHINY
   vec3 v = normalize(toEye);
@@ -233,6 +244,15 @@ FrameUniforms::FrameUniforms(const DrawList& list, int heightInPixels)
       depthToFog(Vector2(1, -list.sky.fogStart) / (list.sky.fogEnd - list.sky.fogStart)),
       screenSize(list.screenSize),
       shadowStrength(list.sun.shadowStrength),
-      shadowTexel(list.shadowMap.texelSize) {}
+      shadowTexel(list.shadowMap.texelSize) {
+  static_assert(Lamp::kMost == 4, "The Frame block has room for four");
+  for (std::size_t index = 0; index < list.lamps.size(); ++index) {
+    const Lamp& lamp = list.lamps[index];
+    lampPlaces.at(index) = {lamp.position, 1 / lamp.range};
+    // Many lamps in one keep their hue, and don't bleach what they shine on.
+    const float brightest = std::max({lamp.light.r, lamp.light.g, lamp.light.b, 1.0f});
+    lampLights.at(index) = {lamp.light / brightest, 0};
+  }
+}
 
 }  // namespace Runtime

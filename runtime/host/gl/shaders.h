@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include "runtime/graphics/draw_list.h"
@@ -38,6 +39,8 @@ struct FrameUniforms {
   Vector4 skyTop;
   Vector4 skyHorizon;
   Vector4 skyBottom;
+  std::array<Vector4, Lamp::kMost> lampPlaces;  ///< A position, and 1 over the range.
+  std::array<Vector4, Lamp::kMost> lampLights;
   Vector2 rowToElevation;  ///< Factor and offset; the result is 1 at `top` and -1 at `bottom`.
   Vector2 depthToFog;      ///< Factor and offset.
   Vector2 screenSize;
