@@ -4,6 +4,7 @@
 #include "runtime/graphics/drawing.h"
 #include "runtime/graphics/line_renderer.h"
 #include "runtime/graphics/mesh_renderer.h"
+#include "runtime/graphics/point_light.h"
 #include "runtime/graphics/sky.h"
 #include "runtime/graphics/types.h"
 #include "runtime/world/assets.h"
@@ -66,6 +67,20 @@ class OffScreenDisplayTest : public Testing::ApplicationTest {
 
   std::shared_ptr<OffScreenDisplay> display = std::make_shared<OffScreenDisplay>();
 };
+
+TEST_F(OffScreenDisplayTest, APointLightColoursWhatIsWithinItsRange) {
+  Place(Shape::Quad, {}, Vector3(10), {0.4f, 0.4f, 0.4f});
+  Draw();
+  const Color plain = At(2, 2);
+  const Ref<PointLight> light = Make<PointLight>();
+  light->color = Colors::kRed;
+  light->range = 3;
+  light->GetTransform().SetPosition({2, 2, -0.5f});
+  Draw();
+  EXPECT_GT(At(2, 2).r, plain.r + 0.2f);
+  EXPECT_NEAR(At(2, 2).g, plain.g, 0.01f);
+  EXPECT_THAT(At(-2, 2), Is(plain));
+}
 
 TEST_F(OffScreenDisplayTest, RightIsRightNearHidesFarAndMirroredThingsShowTheirFront) {
   PlaceUnlit({3, 3, 0}, Vector3(2), Colors::kRed);
