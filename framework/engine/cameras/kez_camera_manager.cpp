@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "framework/engine/cameras/kez_virtual_vibration_camera.h"
 #include "runtime/base/errors.h"
 #include "runtime/world/world.h"
@@ -54,7 +56,8 @@ void KezCameraManager::SetCamera(const Ref<KezCameraBase>& camera) {
 void KezCameraManager::SetCamera(const TypeInfo& cameraType) {
   const TypeInfo& base = TypeOf<KezCameraBase>();
   if (&cameraType == &base || !cameraType.IsAssignableTo(base)) {
-    throw ArgumentError("cameraType", cameraType.fullName + " not inherits from KezCameraBase");
+    throw ArgumentError("cameraType",
+                        fmt::format("{0} not inherits from KezCameraBase", cameraType.fullName));
   }
   if (objectToCameraCache.contains(&cameraType)) {
     return SetCamera(objectToCameraCache.at(&cameraType));
