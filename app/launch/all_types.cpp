@@ -7,6 +7,7 @@
 #include "game/types.h"
 #include "kit/types.h"
 #include "runtime/animation/types.h"
+#include "runtime/audio/types.h"
 #include "runtime/graphics/types.h"
 #include "runtime/navigation/types.h"
 #include "runtime/physics/types.h"
@@ -21,6 +22,7 @@ Runtime::TypeRegistry AllTypes() {
   Runtime::RegisterPhysicsTypes(types);
   Runtime::RegisterNavigationTypes(types);
   Runtime::RegisterAnimationTypes(types);
+  Runtime::RegisterAudioTypes(types);
   Runtime::RegisterUiTypes(types);
   Kezmo::RegisterCoreTypes(types);
   Kezmo::RegisterEngineTypes(types);
