@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/flow/script.h"
+#include "runtime/flow/spring.h"
 
 namespace Kezmo::HyperCasual::Cam {
 
@@ -22,13 +23,11 @@ class KhcSmoothCameraFollow : public Runtime::Script {
   void OnAfterFrame() override;
 
  private:
-  void SpringTowards(Runtime::Vector3 goal);
-
   bool smoothFollow = false;
   float smoothTime = 0.5f;
   Runtime::Vector3 followOffset;
   Runtime::Ref<Runtime::Transform> target;
-  Runtime::Vector3 velocity;
+  Runtime::Spring spring;
 };
 
 }  // namespace Kezmo::HyperCasual::Cam

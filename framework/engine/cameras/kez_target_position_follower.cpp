@@ -1,7 +1,5 @@
 #include "framework/engine/cameras/kez_target_position_follower.h"
 
-#include <cmath>
-
 #include "runtime/world/time.h"
 
 namespace Kezmo {
@@ -21,14 +19,9 @@ void KezTargetPositionFollower::Describe(TypeBuilder<KezTargetPositionFollower>&
 
 void KezTargetPositionFollower::OnAfterFrame() {
   if (!Target) return;
-  // One frame of a critically damped spring, solved exactly.
-  constexpr float kRate = 2 / kSmoothSeconds;
   const Vector3 goal = Target->DrawnPosition() + Offset;
-  const Vector3 gap = GetTransform().Position() - goal;
-  const Vector3 drift = (velocity + kRate * gap) * Time::Delta();
-  const float decay = std::exp(-kRate * Time::Delta());
-  velocity = (velocity - kRate * drift) * decay;
-  GetTransform().SetPosition(goal + (gap + drift) * decay);
+  Transform& transform = GetTransform();
+  transform.SetPosition(spring.Pull(transform.Position(), goal, kSmoothSeconds, Time::Delta()));
 }
 
 void KezTargetPositionFollower::ResetCamera() {

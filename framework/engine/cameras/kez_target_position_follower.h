@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/flow/script.h"
+#include "runtime/flow/spring.h"
 
 namespace Kezmo {
 
@@ -20,7 +21,7 @@ class KezTargetPositionFollower : public Runtime::Script {
   Runtime::Ref<Runtime::Transform> Target;
 
  private:
-  Runtime::Vector3 velocity;
+  Runtime::Spring spring;
 };
 
 }  // namespace Kezmo
