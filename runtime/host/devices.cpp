@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include "runtime/base/log.h"
+#include "runtime/host/sound_device.h"
 #include "runtime/input/haptics.h"
 #include "runtime/sdk/url_opener.h"
 
@@ -66,6 +67,7 @@ class RumbleVibrator : public Vibrator {
 
 void ProvideDevices() {
   Run::Provide<UrlOpener>(std::make_shared<SystemUrlOpener>());
+  Run::Provide<Speaker>(std::make_shared<SoundDevice>());
 
   if (SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0 || SDL_NumHaptics() <= 0) return;
   const std::shared_ptr<SDL_Haptic> motor(SDL_HapticOpen(0), SDL_HapticClose);
