@@ -69,6 +69,7 @@ Surface Material::GetSurface() const {
                   .emission = emission,
                   .bitmap = texture ? texture->GetBitmap() : nullptr,
                   .tiling = tiling,
+                  .burnAmount = BurnAmount(),
                   .receivesShadows = receivesShadows,
                   .fog = fog,
                   .twoSided = twoSided,

@@ -13,8 +13,9 @@ namespace Runtime {
 
 class Texture;
 
-/// What a mesh's surface looks like. Of the named values, the floats "_SrcBlend", "_DstBlend" and
-/// "_ZWrite", the keyword "_ALPHAPREMULTIPLY_ON" and the pass "ShadowCaster" drive the drawing.
+/// What a mesh's surface looks like. Of the named values, the floats "_SrcBlend", "_DstBlend",
+/// "_ZWrite" and "_BurnAmount", the keyword "_ALPHAPREMULTIPLY_ON" and the pass "ShadowCaster"
+/// drive the drawing.
 class Material : public Asset {
  public:
   /// What the blend floats, the queue and the casting of shadows are until they are set.
@@ -54,6 +55,8 @@ class Material : public Asset {
   void SetPassEnabled(std::string_view name, bool enabled) { passes[name] = enabled; }
   bool CastsShadows() const { return IsPassEnabled("ShadowCaster"); }
   void SetCastsShadows(bool casts) { SetPassEnabled("ShadowCaster", casts); }
+
+  float BurnAmount() const { return GetFloat("_BurnAmount"); }
 
   Surface GetSurface() const;
 

@@ -20,6 +20,7 @@ enum class BlendFactor {
 /// surfaces are drawn together.
 struct Surface {
   bool IsBlended() const { return source != BlendFactor::One || destination != BlendFactor::Zero; }
+  bool IsBurnt() const { return burnAmount > 0; }
   bool operator==(const Surface&) const = default;
 
   bool lit = true;
@@ -29,6 +30,8 @@ struct Surface {
   Color emission = Colors::kBlack;
   std::shared_ptr<const Bitmap> bitmap;
   Vector2 tiling{1};
+  float burnAmount =
+      0;  ///< 0 is whole; on the way to 1 it chars, and then most of it is eaten away.
 
   bool receivesShadows = true;
   bool fog = true;

@@ -24,7 +24,8 @@ GLenum ToGl(BlendFactor factor) {
 void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
 
 void ApplyState(const Surface& surface) {
-  Switch(GL_CULL_FACE, !surface.twoSided);
+  // The holes in a burnt thing show its inside.
+  Switch(GL_CULL_FACE, !surface.twoSided && !surface.IsBurnt());
   Switch(GL_BLEND, surface.IsBlended());
   // The picture itself stays opaque.
   glBlendFuncSeparate(ToGl(surface.source), ToGl(surface.destination), GL_ZERO, GL_ONE);
@@ -109,8 +110,7 @@ void Painter::PaintShadows(const DrawList& list) {
   // The soft edge compares with texels up to two away, where a slanted surface is that much nearer.
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(2, 4);
-  shadowProgram.Use();
-  for (const MeshDraw& draw : list.shadowCasters) uploads.Draw(draw);
+  for (const MeshDraw& draw : list.shadowCasters) DrawShadow(draw);
   glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
@@ -141,6 +141,17 @@ void Painter::PaintOverlay(const DrawList& list) {
   glBindFramebuffer(GL_FRAMEBUFFER, pictureTarget);
   glDisable(GL_DEPTH_TEST);
   for (const PatchDraw& draw : list.overlay) Draw(draw, screenPatchProgram);
+}
+
+void Painter::DrawShadow(const MeshDraw& draw) {
+  if (draw.surface.IsBurnt()) {
+    if (!burntShadowProgram) burntShadowProgram.emplace(Shaders::kShadow, "#define BURNT\n");
+    burntShadowProgram->Use(draw.surface);
+  } else {
+    shadowProgram.Use();
+  }
+  ApplyState(draw.surface);
+  uploads.Draw(draw);
 }
 
 void Painter::Draw(const MeshDraw& draw, const DrawList& list) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "runtime/graphics/draw_list.h"
@@ -29,6 +30,7 @@ class Painter {
   void PaintShadows(const DrawList& list);
   void PaintWorld(const DrawList& list);
   void PaintOverlay(const DrawList& list);
+  void DrawShadow(const MeshDraw& draw);
   void Draw(const MeshDraw& draw, const DrawList& list);
   void Draw(const PatchDraw& draw, const Program& program);
 
@@ -38,6 +40,7 @@ class Painter {
 
   std::map<std::string, Program> meshPrograms;  ///< By their defines.
   Program shadowProgram{Shaders::kShadow};
+  std::optional<Program> burntShadowProgram;  ///< Compiled when it is first needed.
   Program skyProgram{Shaders::kSky};
   Program worldPatchProgram{Shaders::kPatch};
   Program screenPatchProgram{Shaders::kPatch, "#define ON_SCREEN\n"};

@@ -51,6 +51,7 @@ std::string Program::DefinesFor(const Surface& surface, bool hasShadows) {
   };
   define("TEXTURED", surface.bitmap != nullptr);
   define("BLENDED", surface.IsBlended());
+  define("BURNT", surface.IsBurnt());
   if (surface.lit) {
     define("LIT", true);
     define("SHADOWED", hasShadows && surface.receivesShadows);
@@ -65,6 +66,7 @@ void Program::Use(const Surface& surface) const {
   glUniform2f(Uniform("tiling"), surface.tiling.x, surface.tiling.y);
   glUniform3f(Uniform("emission"), surface.emission.r, surface.emission.g, surface.emission.b);
   glUniform3f(Uniform("shine"), surface.gloss, surface.rim, surface.metal);
+  if (surface.IsBurnt()) glUniform1f(Uniform("burnAmount"), surface.burnAmount);
   glUniform1f(Uniform("fogShare"), surface.fog);
   glUniform1f(Uniform("premultiply"), surface.premultipliesAlpha);
 }

@@ -41,6 +41,29 @@ vec3 SkyAt(float row) {
   float elevation = row * rowToElevation.x + rowToElevation.y;
   return mix(skyHorizon, elevation > 0.0 ? skyTop : skyBottom.rgb, Ease(abs(elevation)));
 }
+
+#ifdef BURNT
+uniform float burnAmount;
+
+// The pattern sticks to a mesh as that moves, and is as fine on a large one as on a small one.
+vec3 GrainAt(vec4 vertex, mat4 matrix) {
+  return vertex.xyz * vec3(length(matrix[0].xyz), length(matrix[1].xyz), length(matrix[2].xyz));
+}
+
+// Blotches from -1 to 1, about three units across.
+float Blotches(vec3 point) {
+  const mat3 askew = mat3(0.0, 0.8, 0.6, -0.8, 0.36, -0.48, -0.6, -0.48, 0.64);
+  point = askew * point;
+  return dot(sin(point + 1.3 * sin(point.yzx * 1.37 + 1.7)), vec3(1.0 / 3.0));
+}
+
+// How far a point has burnt: it is scorched from 0 on, black at 0.5 and gone at 1.
+float BurnAt(vec3 grain) {
+  float toughness = 0.5 * Blotches(grain * 4.3) + 0.2 * Blotches(grain.zxy * 13.0);
+  float amount = Saturate(burnAmount);
+  return amount * 1.04 - toughness * min(amount * 3.0, 1.0) * 0.9;
+}
+#endif
 )";
 
 const ShaderSource Shaders::kMesh = {
@@ -59,8 +82,14 @@ out vec2 uv;
 centroid out vec3 normal;
 out vec3 toEye;
 out vec3 inShadowMap;
+#ifdef BURNT
+out vec3 grain;
+#endif
 
 void main() {
+#ifdef BURNT
+  grain = GrainAt(vertexPosition, instanceMatrix);
+#endif
   mat3 axes = mat3(instanceMatrix);
   vec4 world = vec4(axes * vertexPosition.xyz + instanceMatrix[3].xyz, 1.0);
   gl_Position = worldToClip * world;
@@ -87,6 +116,9 @@ in vec2 uv;
 centroid in vec3 normal;  // At the centre of an edge pixel, it could point anywhere.
 in vec3 toEye;
 in vec3 inShadowMap;
+#ifdef BURNT
+in vec3 grain;
+#endif
 out vec4 pixel;
 
 float Sunshine() {
@@ -138,13 +170,34 @@ vec3 Light(vec3 base) {
   return lit;
 }
 
+#ifdef BURNT
+vec3 Char(vec3 base, float burn) {
+  vec3 scorched = mix(base, base * vec3(0.5, 0.36, 0.28), Ease(burn * 3.0));
+  return mix(scorched, vec3(0.11, 0.095, 0.1), Ease(burn * 4.0 - 1.2));
+}
+
+// The rim of a hole glows, and dulls when little is left to burn.
+vec3 Embers(float burn) {
+  float heat = Saturate(burn * 9.0 - 8.0) * (1.0 - 0.35 * Ease(burnAmount * 10.0 - 9.0));
+  return vec3(1.3 * heat, 0.7 * heat * heat * heat, 0.0);
+}
+#endif
+
 void main() {
   pixel = color;
 #ifdef TEXTURED
   pixel *= texture(picture, uv);
 #endif
+#ifdef BURNT
+  float burn = BurnAt(grain);
+  if (burn > 1.0) discard;
+  pixel.rgb = Char(pixel.rgb, burn);
+#endif
 #ifdef LIT
   pixel.rgb = Light(pixel.rgb);
+#endif
+#ifdef BURNT
+  pixel.rgb += Embers(burn);
 #endif
   pixel.rgb += emission;
 
@@ -161,10 +214,28 @@ const ShaderSource Shaders::kShadow = {
     R"(
 layout(location = 0) in vec4 vertexPosition;
 layout(location = 4) in mat4 instanceMatrix;
+#ifdef BURNT
+out vec3 grain;
+#endif
 
-void main() { gl_Position = worldToShadow * (instanceMatrix * vertexPosition); }
+void main() {
+  gl_Position = worldToShadow * (instanceMatrix * vertexPosition);
+#ifdef BURNT
+  grain = GrainAt(vertexPosition, instanceMatrix);
+#endif
+}
 )",
-    "void main() {}"};
+    R"(
+#ifdef BURNT
+in vec3 grain;
+#endif
+
+void main() {
+#ifdef BURNT
+  if (BurnAt(grain) > 1.0) discard;
+#endif
+}
+)"};
 
 const ShaderSource Shaders::kSky = {
     R"(

@@ -15,7 +15,7 @@ struct ShaderSource {
 
 namespace Shaders {
 
-/// What every stage starts with: the Frame block and the sky's colour.
+/// What every stage starts with: the Frame block, the sky's colour and the pattern of burning.
 extern const std::string_view kShared;
 
 extern const ShaderSource kMesh;

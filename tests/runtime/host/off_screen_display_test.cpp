@@ -65,6 +65,15 @@ class OffScreenDisplayTest : public Testing::ApplicationTest {
     return Color::FromVector(Vector4(bytes[0], bytes[1], bytes[2], bytes[3]) / 255.0f);
   }
 
+  /// The share of the picture's pixels that pass `test`.
+  float ShareOf(const auto& test) const {
+    int count = 0;
+    for (float y = -4.95f; y < 5; y += 0.1f) {
+      for (float x = -4.95f; x < 5; x += 0.1f) count += test(At(x, y));
+    }
+    return static_cast<float>(count) / (kSide * kSide);
+  }
+
   std::shared_ptr<OffScreenDisplay> display = std::make_shared<OffScreenDisplay>();
 };
 
@@ -118,6 +127,46 @@ TEST_F(OffScreenDisplayTest, ShadowsFallAwayFromTheSunAndNowhereElse) {
   ball->SetPassEnabled("ShadowCaster", false);
   Draw();
   EXPECT_THAT(At(2, 0), Is(sunlit));
+}
+
+TEST_F(OffScreenDisplayTest, BurningCharsASurfaceAndThenEatsHolesWithGlowingRims) {
+  const Ref<Material> sheet = PlaceUnlit({}, Vector3(10), Colors::kWhite)->OwnMaterial();
+  const auto isWhole = [](Color pixel) { return pixel.g > 0.95f; };
+  const auto isCharred = [](Color pixel) { return std::max(pixel.r, pixel.b) < 0.2f; };
+  const auto isGlowing = [](Color pixel) { return pixel.r > 0.6f && pixel.b < 0.2f; };
+  const auto isSky = [](Color pixel) { return pixel.b > 0.9f && pixel.r < 0.1f; };
+  const auto burn = [&](float amount) {
+    sheet->SetFloat("_BurnAmount", amount);
+    Draw();
+  };
+
+  burn(0);
+  EXPECT_EQ(ShareOf(isWhole), 1);
+  burn(0.35f);
+  EXPECT_GT(ShareOf(isCharred), 0.2f);
+  EXPECT_EQ(ShareOf(isSky), 0);
+  burn(0.85f);
+  EXPECT_GT(ShareOf(isGlowing), 0.05f);
+  const float eaten = ShareOf(isSky);
+  EXPECT_GT(eaten, 0.1f);
+  burn(1);
+  EXPECT_GT(ShareOf(isSky), eaten + 0.2f);
+}
+
+TEST_F(OffScreenDisplayTest, SunlightFallsThroughBurntHoles) {
+  Place(Shape::Quad, {}, Vector3(10), {0.8f, 0.8f, 0.8f});
+  // Out of sight, between the sun and the wall.
+  const Ref<Material> blind = Place(Shape::Quad, {-6, 0, -6}, Vector3(6), {})->OwnMaterial();
+  Draw();
+  const float sunlit = At(4.5f, 4.5f).g;
+  const auto isShaded = [&](Color pixel) { return pixel.g < sunlit - 0.1f; };
+  const float shaded = ShareOf(isShaded);
+  ASSERT_GT(shaded, 0.25f);
+
+  blind->SetFloat("_BurnAmount", 1);
+  Draw();
+  EXPECT_LT(ShareOf(isShaded), shaded * 0.7f);
+  EXPECT_GT(ShareOf(isShaded), shaded * 0.1f);
 }
 
 TEST_F(OffScreenDisplayTest, BlendFloatsDriveTheDrawing) {
