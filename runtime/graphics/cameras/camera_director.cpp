@@ -8,10 +8,15 @@
 namespace Runtime {
 namespace {
 
+Vector3 ToPivot(const Shot& shot) { return shot.rotation * kForward * shot.pivotDistance; }
+
 Shot Blend(const Shot& from, const Shot& to, float share) {
-  return {glm::mix(from.position, to.position, share),
-          glm::slerp(from.rotation, to.rotation, share),
-          glm::mix(from.fieldOfView, to.fieldOfView, share)};
+  Shot shot{glm::mix(from.position + ToPivot(from), to.position + ToPivot(to), share),
+            glm::slerp(from.rotation, to.rotation, share),
+            glm::mix(from.fieldOfView, to.fieldOfView, share),
+            glm::mix(from.pivotDistance, to.pivotDistance, share)};
+  shot.position -= ToPivot(shot);
+  return shot;
 }
 
 }  // namespace

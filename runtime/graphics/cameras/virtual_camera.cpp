@@ -44,6 +44,7 @@ void VirtualCamera::Describe(TypeBuilder<VirtualCamera>& type) {
   type.Field("lookOffset", &VirtualCamera::lookOffset);
   type.Field("fieldOfView", &VirtualCamera::fieldOfView);
   type.Field("blendSeconds", &VirtualCamera::blendSeconds);
+  type.Field("pivotDistance", &VirtualCamera::pivotDistance);
 }
 
 Ref<VirtualCamera> VirtualCamera::Live() {
@@ -62,7 +63,7 @@ Shot VirtualCamera::TakeShot() {
   Transform& transform = GetTransform();
   if (follow) Follow();
   Shot shot{follow ? transform.Position() : transform.DrawnPosition(), transform.Rotation(),
-            fieldOfView};
+            fieldOfView, pivotDistance};
   if (lookAt) {
     shot.rotation = LookingAlong(lookAt->DrawnPosition() + lookOffset - shot.position);
     transform.SetRotation(shot.rotation);

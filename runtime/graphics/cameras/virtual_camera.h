@@ -13,6 +13,7 @@ struct Shot {
   Vector3 position;
   Quaternion rotation;
   float fieldOfView = 60;
+  float pivotDistance = 0;
 };
 
 /// A view that the real camera can take. It draws nothing itself: a CameraDirector shows the live
@@ -46,6 +47,8 @@ class VirtualCamera : public Component {
   Vector3 lookOffset;
   float fieldOfView = 60;
   std::optional<float> blendSeconds;  ///< For the blend to it, in place of the director's.
+  /// A blend swings about the point this far ahead, and so goes round what stands there.
+  float pivotDistance = 0;
 
  private:
   void Follow();
