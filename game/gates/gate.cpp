@@ -14,7 +14,7 @@ void Gate::Describe(TypeBuilder<Gate>& type) {
 }
 
 void Gate::OnTrigger() {
-  Log::Info("{}{}{}", GateType->Name(), "Message : ", DebugMessage);
+  Log::Info("{}Message : {}", GateType->Name(), DebugMessage);
   RequestSoftImpact();
 }
 

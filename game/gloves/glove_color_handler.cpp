@@ -30,7 +30,7 @@ void GloveColorHandler::OnFirstFrame() {
 void GloveColorHandler::ColorChange(bool isStart) {
   if (isStart) return SetTexture();
   const float seconds = StackHandler::Instance()->slotMovementDuration;
-  Log::Info("{}{}", "Duration", seconds);
+  Log::Info("Duration{}", seconds);
   After(seconds, [this] { SetTexture(); });
 }
 
