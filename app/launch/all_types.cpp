@@ -4,6 +4,7 @@
 #include "framework/analytics/types.h"
 #include "framework/core/types.h"
 #include "framework/engine/types.h"
+#include "framework/fire/types.h"
 #include "game/types.h"
 #include "kit/types.h"
 #include "runtime/animation/types.h"
@@ -27,6 +28,7 @@ Runtime::TypeRegistry AllTypes() {
   Kezmo::RegisterCoreTypes(types);
   Kezmo::RegisterEngineTypes(types);
   Kezmo::RegisterAiTypes(types);
+  Kezmo::RegisterFireTypes(types);
   Kezmo::RegisterAnalyticsTypes(types);
   Kezmo::HyperCasual::RegisterKitTypes(types);
   Kezmo::Ostrane::RegisterGameTypes(types);
