@@ -1,0 +1,130 @@
+#include <filesystem>
+
+#include "app/launch/all_types.h"
+#include "game/enemies/stickman_boxer_handler.h"
+#include "game/gloves/collactable_animation.h"
+#include "game/gloves/difficulty_table.h"
+#include "game/level/level.h"
+#include "game/obstacles/rope_obstacle.h"
+#include "game/runner/character_animation.h"
+#include "game/shop/buy_button_handler.h"
+#include "game/shop/upgrade_system.h"
+#include "game/ui/ui_fade.h"
+#include "runtime/animation/clip_player.h"
+#include "runtime/graphics/material.h"
+#include "runtime/input/input_queue.h"
+#include "runtime/ui/ui_rect.h"
+#include "runtime/world/assets.h"
+#include "runtime/world/scenes.h"
+#include "runtime/world/screen.h"
+#include "tests/support/application_test.h"
+
+namespace Kezmo::Ostrane {
+
+using namespace Runtime;
+
+namespace {
+
+using Animation::KezSimpleAnimationPlayer;
+
+class ShippedContentTest : public Testing::ApplicationTest {
+ protected:
+  void SetUp() override { contentFolder = Testing::ShippedContent(); }
+  void RegisterTypes(TypeRegistry& types) override { types = Launch::AllTypes(); }
+
+  /// A player ignores a name that it does not know, so only playing it can tell.
+  static bool Plays(KezSimpleAnimationPlayer& player, std::string_view name) {
+    player.AnimationComponent()->StopAll();
+    player.PlayAnimation(name);
+    return player.CurrentState().IsPlaying();
+  }
+
+  static bool HasKeyWith(const KeyedAnimationPlayer& player, std::string_view word) {
+    return std::ranges::any_of(player.ClipFull, [&](const auto& entry) {
+      return entry.second && entry.first.find(word) != std::string::npos;
+    });
+  }
+
+  template <class T>
+  static T& Spawn(const std::string& name) {
+    return *World::Spawn(Assets::Load<T>("templates/" + name));
+  }
+
+  void Tap(Vector2 share) {
+    InputQueue::Press(0, Screen::Current().size * share);
+    InputQueue::Release(0, Screen::Current().size * share);
+    RunFor(0.2f);
+  }
+};
+
+TEST_F(ShippedContentTest, EveryFileLoads) {
+  Launch();
+  for (const SceneInfo& scene : std::vector(Scenes::All())) {
+    Launch(scene.name);
+    Step();
+    EXPECT_EQ(Scenes::Active().name, scene.name);
+  }
+
+  for (const auto& file : std::filesystem::recursive_directory_iterator(contentFolder)) {
+    if (file.path().extension() != ".json") continue;
+    const std::string path = file.path().lexically_relative(contentFolder).replace_extension();
+    if (path.starts_with("scenes/")) {
+      EXPECT_TRUE(Scenes::Find(path)) << path << " is not on the scene list";
+      continue;
+    }
+    // A gate row is only whole once a level has put gates into it, and a grid is no asset.
+    if (path == "settings" || path == "templates/GateRow" || path.find("/GridInfos/") != path.npos)
+      continue;
+    EXPECT_NO_THROW(Assets::Load<Object>(path)) << path;
+  }
+}
+
+TEST_F(ShippedContentTest, EveryClipAndGloveMaterialThatTheCodeAsksForExists) {
+  Launch("TutorialLevel0");
+  Step();
+
+  auto& runner = *World::FindAny<CharacterAnimation>();
+  for (const char* name : {"Idle", "Run", "Gate", "Final"}) {
+    EXPECT_TRUE(HasKeyWith(runner, name) || Plays(runner, name)) << name;
+  }
+  const auto& pickUp = Spawn<CollactableAnimation>("PickUp");
+  for (const char* word : {"Idle", "Jump"}) EXPECT_TRUE(HasKeyWith(pickUp, word)) << word;
+
+  auto& enemy = Spawn<StickmanBoxerHandler>("Enemy");
+  for (const char* key : {"Idle0", "Beat1", "Beat2"}) EXPECT_TRUE(enemy.ClipFull.Find(key)) << key;
+  for (const char* name : {"Attach_2", "Death"}) EXPECT_TRUE(Plays(enemy, name)) << name;
+
+  EXPECT_TRUE(Plays(*Spawn<RopeObstacle>("Rope").AnimationPlayer, "Rope_Cut"));
+  EXPECT_TRUE(
+      Plays(*UpgradeSystem::Instance()->GetObject().FindInChildren<KezSimpleAnimationPlayer>(),
+            "UpgradePanel_openn"));
+  for (const char* name : {"LevelEnd_open", "LevelEnd_close"}) {
+    EXPECT_TRUE(Plays(*World::FindAny<UIFade>()->AnimationPlayer, name)) << name;
+  }
+
+  for (const DifficultyRange& range : Assets::Load<DifficultyTable>("data/GloveLooks")->Ranges) {
+    EXPECT_TRUE(Resources::Load<Material>(fmt::format("GlovTextures/Glove_mat{}", range.Amount)))
+        << range.Amount;
+  }
+}
+
+TEST_F(ShippedContentTest, PlayAndNextAreUnderTheThumbAndTheCardsNeverStartTheRun) {
+  Launch();
+  RunFor(1.5f);
+  const auto state = [] { return Level::Instance()->GameState.Value(); };
+  for (const auto& card : World::FindEvery<BuyButtonHandler>()) {
+    Tap(card->GetObject().Find<UiRect>()->ScreenRect().Center() / Screen::Current().size);
+    EXPECT_EQ(state(), GameStates::Start);
+  }
+  Tap({0.5f, 0.5f});
+  EXPECT_EQ(state(), GameStates::Running);
+
+  Level::Instance()->StateChange(GameStates::Win);
+  RunFor(3);
+  Tap({0.5f, 0.2f});
+  EXPECT_EQ(Scenes::Active().name, "TutorialLevel1");
+}
+
+}  // namespace
+
+}  // namespace Kezmo::Ostrane
