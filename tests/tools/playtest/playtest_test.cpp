@@ -1,0 +1,158 @@
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <fstream>
+#include <tuple>
+#include <variant>
+
+#include "runtime/storage/preferences.h"
+#include "tests/support/application_test.h"
+
+namespace Playtest {
+
+using namespace Runtime;
+
+namespace {
+
+using ::testing::ElementsAreArray;
+
+/// Runs the real program on the shipped content. The test's own Application is only there to put
+/// things into the data folder beforehand.
+class PlaytestTest : public Testing::ApplicationTest {
+ protected:
+  using Lines = std::vector<std::string>;
+
+  static Lines LinesOf(const std::filesystem::path& path) {
+    Lines lines;
+    std::ifstream file(path);
+    for (std::string line; std::getline(file, line);) lines.push_back(line);
+    return lines;
+  }
+
+  /// The value of `key` in a line of flat JSON, without its quotes.
+  static std::string Field(const std::string& line, const std::string& key) {
+    const std::size_t start =
+        line.find_first_not_of("\":", line.find('"' + key + '"') + key.size() + 1);
+    return line.substr(start, line.find_first_of("\",}", start) - start);
+  }
+
+  /// One line for each level that was won.
+  Lines PlayLevels(int count, const std::string& options, bool mayLogErrors = false) {
+    Shutdown();
+    const std::filesystem::path output = folder.Path() / "output";
+    const int status =
+        std::system(fmt::format("'{}' --data-dir '{}' --levels {} {} >'{}'", OSTRANE_PLAYTEST,
+                                dataFolder.string(), count, options, output.string())
+                        .c_str());
+    EXPECT_TRUE(status == 0 || mayLogErrors) << options;
+
+    Lines lines = LinesOf(output);
+    EXPECT_EQ(std::ssize(lines), count + 1) << options;
+    if (!lines.empty()) lines.pop_back();
+    return lines;
+  }
+
+  /// The names of the shipped levels in their order, which is that of their numbers.
+  static Lines ShippedLevels() {
+    Lines names;
+    for (const std::string& line : LinesOf(Testing::ShippedContent() / "settings.json")) {
+      for (const std::string kind : {"TutorialLevel", "Level"}) {
+        const std::string name = kind + std::to_string(names.size());
+        if (line.find("scenes/" + name + '"') != line.npos) names.push_back(name);
+      }
+    }
+    return names;
+  }
+};
+
+class EveryBotTest : public PlaytestTest,
+                     public ::testing::WithParamInterface<std::tuple<std::string, int>> {};
+
+TEST_P(EveryBotTest, WinsTwoLapsAndSkipsTheTutorialsInTheSecond) {
+  const auto [bot, framesPerSecond] = GetParam();
+  Lines expected = ShippedLevels();
+  for (const std::string& name : ShippedLevels()) {
+    if (!name.starts_with("Tutorial")) expected.push_back(name);
+  }
+
+  Lines scenes;
+  for (const std::string& line :
+       PlayLevels(std::ssize(expected), fmt::format("--bot {} --fps {}", bot, framesPerSecond))) {
+    scenes.push_back(Field(line, "scene"));
+    EXPECT_EQ(Field(line, "shown"), std::to_string(scenes.size()));
+  }
+  EXPECT_THAT(scenes, ElementsAreArray(expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryBotTest,
+                         ::testing::Combine(::testing::Values("greedy", "idle", "random"),
+                                            ::testing::Values(15, 60, 144)),
+                         [](const auto& row) {
+                           return fmt::format("{}_{}", std::get<0>(row.param),
+                                              std::get<1>(row.param));
+                         });
+
+TEST_F(PlaytestTest, SameSeedPlaysTheSameLevels) {
+  const auto playAfresh = [&](int seed) {
+    std::filesystem::remove_all(dataFolder);
+    return PlayLevels(3, fmt::format("--bot random --seed {}", seed));
+  };
+  const Lines first = playAfresh(7);
+  EXPECT_EQ(playAfresh(7), first);
+  EXPECT_NE(playAfresh(8), first);
+}
+
+TEST_F(PlaytestTest, SteeringAndBuyingGetFurtherThanStandingStill) {
+  const auto lastCube = [&](const std::string& bot) {
+    std::filesystem::remove_all(dataFolder);
+    return std::stoi(Field(PlayLevels(4, "--bot " + bot).at(3), "cube"));
+  };
+  EXPECT_GT(lastCube("greedy"), lastCube("idle"));
+}
+
+TEST_F(PlaytestTest, EachLevelIsReportedAsStartedAndCompletedAlsoAfterARestart) {
+  PlayLevels(2, "");
+  PlayLevels(1, "");
+  Lines reports;
+  for (const std::string& line : LinesOf(dataFolder / "analytics.jsonl")) {
+    if (line.find("\"status\"") == line.npos) continue;
+    reports.push_back(Field(line, "status") + " " + line.substr(line.find("Level-"), 7));
+  }
+  EXPECT_EQ(reports, (Lines{"Start Level-0", "Complete Level-0", "Start Level-1",
+                            "Complete Level-1", "Start Level-2", "Complete Level-2"}));
+}
+
+TEST_F(PlaytestTest, JunkInAnyStoredKeyLeavesAPlayableGame) {
+  using Junk = std::variant<int, std::string>;
+  const auto playWith = [&](const char* key, const Junk& junk, bool mayLogErrors) {
+    SCOPED_TRACE(key + (" = " + ::testing::PrintToString(junk)));
+    Shutdown();
+    std::filesystem::remove_all(dataFolder);
+    Launch();
+    if (const int* number = std::get_if<int>(&junk)) {
+      Preferences::SetInt(key, *number);
+    } else {
+      Preferences::SetString(key, std::get<std::string>(junk));
+    }
+    PlayLevels(2, "--fps 15", mayLogErrors);
+  };
+
+  for (const Junk& junk :
+       {Junk(-1), Junk(INT_MAX), Junk("many"), Junk(R"({"CurrentLevelIndex":)")}) {
+    for (const char* key : {"CurrentCoin", "CurrentLevel", "BreakedCube", "Vibration", "Tutorial",
+                            "GloveUpgrade", "DamageUpgrade"}) {
+      playWith(key, junk, /*mayLogErrors=*/false);
+    }
+    // A record that has to be put aside is worth an error line.
+    for (const char* key : {"LevelInfo", "UserInfo"}) playWith(key, junk, /*mayLogErrors=*/true);
+  }
+  for (const int number : {-1, INT_MAX}) {
+    playWith("LevelInfo",
+             fmt::format(R"({{"CurrentLevelIndex":{0},"FakeLevelIndex":{0}}})", number),
+             /*mayLogErrors=*/true);
+  }
+}
+
+}  // namespace
+
+}  // namespace Playtest
