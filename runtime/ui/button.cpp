@@ -20,7 +20,7 @@ void Button::Describe(TypeBuilder<Button>& type) {
 }
 
 void Button::Click() {
-  if (IsUsable()) clicks.EmitGuarded();
+  if (IsUsable()) TellListeners();
 }
 
 void Button::Restyle(UiFrame& frame) const {

@@ -15,6 +15,9 @@ class Button : public Control {
   const Observable<>& OnClick() const { return clicks; }
   /// As a tap on it would: nothing happens unless it is usable.
   void Click();
+  /// Runs the listeners whether or not it is usable.
+  void TellListeners() const { clicks.EmitGuarded(); }
+  void RemoveListeners() { clicks = Stream<>(); }
 
   void Restyle(UiFrame& frame) const override;
 
