@@ -5,6 +5,7 @@
 #include "framework/core/types.h"
 #include "framework/engine/types.h"
 #include "framework/fire/types.h"
+#include "framework/meta/types.h"
 #include "game/types.h"
 #include "kit/types.h"
 #include "runtime/animation/types.h"
@@ -30,6 +31,7 @@ Runtime::TypeRegistry AllTypes() {
   Kezmo::RegisterAiTypes(types);
   Kezmo::RegisterFireTypes(types);
   Kezmo::RegisterAnalyticsTypes(types);
+  Kezmo::RegisterMetaTypes(types);
   Kezmo::HyperCasual::RegisterKitTypes(types);
   Kezmo::Ostrane::RegisterGameTypes(types);
   Samples::RegisterSampleTypes(types);
