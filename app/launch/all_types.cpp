@@ -6,6 +6,7 @@
 #include "framework/engine/types.h"
 #include "framework/fire/types.h"
 #include "framework/meta/types.h"
+#include "framework/services/types.h"
 #include "game/types.h"
 #include "kit/types.h"
 #include "runtime/animation/types.h"
@@ -32,6 +33,7 @@ Runtime::TypeRegistry AllTypes() {
   Kezmo::RegisterFireTypes(types);
   Kezmo::RegisterAnalyticsTypes(types);
   Kezmo::RegisterMetaTypes(types);
+  Kezmo::RegisterServicesTypes(types);
   Kezmo::HyperCasual::RegisterKitTypes(types);
   Kezmo::Ostrane::RegisterGameTypes(types);
   Samples::RegisterSampleTypes(types);

@@ -1,0 +1,40 @@
+#include "framework/services/store/kez_store_app_version_api_base.h"
+
+#include "runtime/base/errors.h"
+#include "runtime/net/web.h"
+
+namespace Kezmo::Web::Api::Store::Platform {
+
+using namespace Runtime;
+
+namespace {
+
+constexpr WebOptions kLimits{.timeout = 5};
+
+}  // namespace
+
+Task<KezStoreAppVersionResponse> KezStoreAppVersionApiBase::Get(std::string applicationIdentifier) {
+  if (!Runtime::Web::IsReachable(Host())) return FakeApi()->Get(std::move(applicationIdentifier));
+  return HandleOnGet(std::move(applicationIdentifier));
+}
+
+Task<KezStoreAppVersionResponse> KezStoreAppVersionApiBase::LookUp(
+    std::string applicationIdentifier, const char* urlFormat, VersionReader read) {
+  const std::string url = fmt::format(fmt::runtime(urlFormat), applicationIdentifier, Host());
+  const auto answer = co_await Runtime::Web::Get(url, kLimits);
+
+  std::optional<Version> version;
+  try {
+    if (!answer.HasFailed()) version = read(answer.content);
+  } catch (const Error&) {
+    // An answer that can't be read is as good as none.
+  }
+  if (!version) co_return co_await FakeApi()->Get(applicationIdentifier);
+
+  KezStoreAppVersionResponse response;
+  response.SetApplicationIdentifier(applicationIdentifier);
+  response.SetVersion(version);
+  co_return response;
+}
+
+}  // namespace Kezmo::Web::Api::Store::Platform
