@@ -11,6 +11,7 @@ using namespace Runtime;
 void UpgradeButtonHandler::Describe(TypeBuilder<UpgradeButtonHandler>& type) {
   type.Field("CostText", &UpgradeButtonHandler::CostText);
   type.Field("BuyButton", &UpgradeButtonHandler::BuyButton);
+  type.Field("MaxLevelLook", &UpgradeButtonHandler::MaxLevelLook);
   type.Field("index", &UpgradeButtonHandler::index);
 }
 

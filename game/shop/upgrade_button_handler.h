@@ -23,6 +23,7 @@ class UpgradeButtonHandler : public Runtime::Script {
 
   Runtime::Ref<Runtime::Label> CostText;
   Runtime::Ref<Runtime::Button> BuyButton;
+  Runtime::Ref<Runtime::SceneObject> MaxLevelLook;  ///< Optional. Shown once all is bought.
 
  private:
   int index = 0;  ///< The track.

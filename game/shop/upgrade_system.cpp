@@ -64,6 +64,7 @@ void UpgradeSystem::ButtonControlSub(int index) {
 
   const UpgradeButtonHandler& card = *upgradeButtonHandler.at(index);
   card.CostText->SetText(price ? std::to_string(*price) : "Max Level");
+  if (card.MaxLevelLook) card.MaxLevelLook->SetActive(!price);
   card.BuyButton->interactable = canBuy;
   card.BuyHandler().ActiveControl(canBuy);
 }
