@@ -33,6 +33,8 @@ void UpgradeSystem::Describe(TypeBuilder<UpgradeSystem>& type) {
 
 void UpgradeSystem::OnFirstFrame() {
   RegisterEventHandlers();
+  // A second tap on the last level's next button must not buy from a panel that can't be seen yet.
+  Find<CanvasGroup>()->interactable = false;
   After(0.45f, [this] { OpenPanel(); });
   ButtonControl();
 }
@@ -85,7 +87,9 @@ UpgradeButtonDatas& UpgradeSystem::SelectTrack(int index) {
 
 void UpgradeSystem::OpenPanel() {
   AnimationPlayer->PlayAnimation("UpgradePanel_openn");
-  Find<CanvasGroup>()->SetAlpha(1);
+  CanvasGroup& panel = *Find<CanvasGroup>();
+  panel.SetAlpha(1);
+  panel.interactable = true;
   // Without its clip player the panel stays as the clip left it, and the buttons are free to pop.
   After(0.2f, [this] { AnimationPlayer->AnimationComponent()->Destroy(); });
 }

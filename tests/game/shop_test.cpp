@@ -24,7 +24,7 @@ class ShopTest : public GameTest {
     Preferences::SetInt("CurrentCoin", coins);
     Preferences::SetInt("GloveTrack", gloveStep);
     Stage();
-    RunFor(0.2f);
+    RunFor(0.5f);
   }
 
   /// Such as "50 Lit on".
@@ -85,9 +85,14 @@ TEST_F(ShopTest, StoredStepOutsideTheTrackReadsAsTheNearest) {
   }
 }
 
-TEST_F(ShopTest, PanelOpensAfterAMomentAndThenStaysPut) {
-  StageWith(/*coins=*/0);
+TEST_F(ShopTest, PanelSellsNothingUntilItHasOpenedAndThenStaysPut) {
+  Preferences::SetInt("CurrentCoin", 50);
+  Stage();
+  RunFor(0.4f);
+  Click("GloveCard");
+  EXPECT_EQ(TextOf("Shop"), "50");
   EXPECT_EQ(On<CanvasGroup>("Shop")->Alpha(), 0);
+
   RunFor(0.5f);
   EXPECT_EQ(On<CanvasGroup>("Shop")->Alpha(), 1);
   EXPECT_EQ(PoseOf("Shop"), 11);
