@@ -11,6 +11,7 @@
 #include "app/launch/folders.h"
 #include "runtime/base/files.h"
 #include "runtime/base/log.h"
+#include "runtime/flow/worker.h"
 #include "runtime/graphics/debug_shapes.h"
 #include "runtime/graphics/pictures/pictures.h"
 #include "runtime/world/screen.h"
@@ -49,6 +50,8 @@ Session::Session(Options chosen)
 }
 
 void Session::Step() {
+  // Frames come far faster here than in a window, and the workers have to keep pace with them.
+  Worker::WaitForAll();
   ++frames;
   if (display && frames % options.framesPerSecond == 0) return StepAndShoot();
 
