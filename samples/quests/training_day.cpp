@@ -44,6 +44,7 @@ void TrainingDay::OpenTutorial() {
   tutorial->SetInitialInfoText(welcome);
   tutorial->SetLastInfoText(farewell);
   tutorial->GetObject().SetActive(true);
+  Log::Info("Tutorial opened");
 }
 
 void TrainingDay::RingBell() {
