@@ -63,6 +63,15 @@ TEST_F(CamerasTest, BlendsWhileBothFollowAndTurnsBackWithoutAJump) {
   EXPECT_THAT(eye->Position(), IsAt(0, 4, 4));
 }
 
+TEST_F(CamerasTest, ABlendGoesRoundThePivotThatBothLookAt) {
+  side->GetTransform().SetPosition({6, 4, 0});
+  side->GetTransform().SetEulerAngles({0, -90, 0});
+  chase->pivotDistance = side->pivotDistance = 6;
+  chase->SetEnabled(false);
+  RunFor(0.5f);
+  EXPECT_THAT(eye->Position(), IsAt(std::sqrt(18.0f), 4, -std::sqrt(18.0f)));
+}
+
 TEST_F(CamerasTest, FollowsAndLooksAtTheDrawnPositionByItsWeights) {
   chase->followWeights = {0.5f, 0, 1};
   chase->lookAt = runner;
