@@ -65,8 +65,10 @@ constexpr char kShop[] = R"({
   },
   "children": [
     {"name": "Pose"},
+    {"name": "Crown"},
     {"template": "@Card", "name": "GloveCard"},
-    {"template": "@Card", "name": "DamageCard", "components": {"UpgradeButtonHandler": {"index": 1}}}
+    {"template": "@Card", "name": "DamageCard",
+     "components": {"UpgradeButtonHandler": {"index": 1, "MaxLevelLook": "../Crown"}}}
   ]
 })";
 

@@ -9,10 +9,13 @@
 #include "game/runner/character_animation.h"
 #include "game/shop/buy_button_handler.h"
 #include "game/shop/upgrade_system.h"
+#include "game/ui/tutorial.h"
 #include "game/ui/ui_fade.h"
 #include "runtime/animation/clip_player.h"
 #include "runtime/graphics/material.h"
 #include "runtime/input/input_queue.h"
+#include "runtime/ui/label.h"
+#include "runtime/ui/ui_frame.h"
 #include "runtime/ui/ui_rect.h"
 #include "runtime/world/assets.h"
 #include "runtime/world/scenes.h"
@@ -123,6 +126,22 @@ TEST_F(ShippedContentTest, PlayAndNextAreUnderTheThumbAndTheCardsNeverStartTheRu
   RunFor(3);
   Tap({0.5f, 0.2f});
   EXPECT_EQ(Scenes::Active().name, "TutorialLevel1");
+}
+
+TEST_F(ShippedContentTest, DragHintWaitsForTheRunAndLeavesAfterAFewSeconds) {
+  Launch();
+  RunFor(10);
+  const Ref<SceneObject> hint = World::FindAny<Tutorial>()->GetObject();
+  const auto isSeen = [&] {
+    const Ref<Label> words = hint->FindInChildren<Label>();
+    return words && UiFrame::Of(words->GetObject()).tint.a > 0;
+  };
+  EXPECT_FALSE(isSeen());
+  Tap({0.5f, 0.5f});
+  RunFor(2);
+  EXPECT_TRUE(isSeen());
+  RunFor(5);
+  EXPECT_FALSE(isSeen());
 }
 
 }  // namespace

@@ -59,8 +59,10 @@ TEST_F(ShopTest, PurchaseTakesTheCoinsGivesTheStepAndOutlastsARestart) {
 
 TEST_F(ShopTest, NothingIsSoldWithoutTheCoinsOrBeyondTheLastStep) {
   StageWith(/*coins=*/79);
+  EXPECT_FALSE(IsActive("Crown"));
   Click("DamageCard");
   EXPECT_EQ(Card("DamageCard"), "Max Level Dim off");
+  EXPECT_TRUE(IsActive("Crown"));
   Buy(1);
   Buy(0);
   EXPECT_EQ(TextOf("Shop"), "49");
