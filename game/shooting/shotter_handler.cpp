@@ -1,5 +1,7 @@
 #include "game/shooting/shotter_handler.h"
 
+#include <algorithm>
+
 #include "game/shooting/bullet_movement.h"
 #include "game/shooting/shoot_point.h"
 #include "runtime/world/world.h"
@@ -20,6 +22,7 @@ void ShotterHandler::Describe(TypeBuilder<ShotterHandler>& type) {
   type.Field("SpawnDelay", &ShotterHandler::spawnDelay);
   type.Field("DestroyTime", &ShotterHandler::destroyTime);
   type.Field("SpawnDelayRange", &ShotterHandler::spawnDelayRange);
+  type.Field("ShortestPeriod", &ShotterHandler::ShortestPeriod);
   type.Field("BulletPrefabModel", &ShotterHandler::bulletPrefabModel);
   type.Field("ShootPoints", &ShotterHandler::shootPoints);
 }
@@ -46,9 +49,9 @@ void ShotterHandler::RegisterEventHandlers() {
 void ShotterHandler::SetSpawnSpeed() {
   spawnDisposable.Clear();
   for (int index = 0; index < std::ssize(ShootPoints()); ++index) {
-    const float period = SpawnDelay().Value() + SpawnDelayRange() * static_cast<float>(index);
-    spawnDisposable.Add(
-        Every(period > 0 ? period : kFallbackPeriod, [this, index] { Spawn(index); }));
+    const float delay = SpawnDelay().Value() + SpawnDelayRange() * static_cast<float>(index);
+    const float period = std::max(delay > 0 ? delay : kFallbackPeriod, ShortestPeriod);
+    spawnDisposable.Add(Every(period, [this, index] { Spawn(index); }));
   }
 }
 

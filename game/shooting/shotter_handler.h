@@ -42,6 +42,9 @@ class ShotterHandler : public KezSceneSingletonBase<ShotterHandler> {
   virtual const Points& ShootPoints() const { return shootPoints; }
   virtual void SetShootPoints(Points points) { shootPoints = std::move(points); }
 
+  /// No shoot point waits fewer seconds than this, however little delay the gates have left.
+  float ShortestPeriod = 0;
+
  protected:
   virtual void RegisterEventHandlers();
   virtual void UnRegisterEventHandlers() { spawnDisposable.Clear(); }

@@ -39,6 +39,10 @@ TEST_F(ShootingTest, EachPointFiresOnItsOwnPeriod) {
 
   ShotterHandler::Instance()->SpawnDelay().SetValue(-0.1f);
   EXPECT_THAT(ShotsWithin(15), ElementsAre(8, -8, 15, -15)) << "every 0.15 s from 0 down";
+
+  ShotterHandler::Instance()->ShortestPeriod = 0.08f;
+  ShotterHandler::Instance()->SpawnDelay().SetValue(0.001f);
+  EXPECT_THAT(ShotsWithin(9), ElementsAre(4, -6, 8)) << "never faster than the shortest period";
 }
 
 TEST_F(ShootingTest, ShotDealsTheBoughtDamageOnceToTheFirstTargetWithinItsRange) {

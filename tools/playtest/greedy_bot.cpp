@@ -12,6 +12,7 @@
 #include "game/obstacles/obstacle.h"
 #include "game/obstacles/rope_obstacle.h"
 #include "game/runner/character_movement.h"
+#include "game/shooting/shotter_handler.h"
 #include "game/shop/buy_button_handler.h"
 #include "game/shop/upgrade_system.h"
 #include "runtime/input/input_queue.h"
@@ -41,11 +42,17 @@ struct Prospect {
   float worth;
 };
 
+/// A point of fire rate, counted in points of range. At the full rate more is of little use.
+float FireRateWorth() {
+  ShotterHandler& shooter = *ShotterHandler::Instance();
+  return shooter.SpawnDelay().Value() > shooter.ShortestPeriod ? 1.25f : 0.1f;
+}
+
 float WorthOf(const SceneObject& thing) {
   if (const auto gate = thing.Find<CounterGate>()) {
-    constexpr int kHitsOnTheWay = 4;
+    constexpr int kHitsOnTheWay = 6;
     const int level = gate->Level + kHitsOnTheWay * UpgradeSystem::Instance()->GetDamageValue();
-    return static_cast<float>(level) * (gate.As<FireGate>() ? 1.25f : 1);
+    return static_cast<float>(level) * (gate.As<FireGate>() ? FireRateWorth() : 1);
   }
   // Every hit on an enemy pays, and being knocked back costs nothing but time.
   if (const auto enemy = thing.Find<StickmanBoxerHandler>()) return 4 + enemy->Level.Value();
