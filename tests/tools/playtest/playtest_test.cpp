@@ -2,7 +2,10 @@
 #include <climits>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <tuple>
+#include <utility>
 #include <variant>
 
 #include "runtime/storage/preferences.h"
@@ -14,7 +17,10 @@ using namespace Runtime;
 
 namespace {
 
+using ::testing::AllOf;
 using ::testing::ElementsAreArray;
+using ::testing::Ge;
+using ::testing::Le;
 
 /// Runs the real program on the shipped content. The test's own Application is only there to put
 /// things into the data folder beforehand.
@@ -102,12 +108,63 @@ TEST_F(PlaytestTest, SameSeedPlaysTheSameLevels) {
   EXPECT_NE(playAfresh(8), first);
 }
 
-TEST_F(PlaytestTest, SteeringAndBuyingGetFurtherThanStandingStill) {
-  const auto lastCube = [&](const std::string& bot) {
-    std::filesystem::remove_all(dataFolder);
-    return std::stoi(Field(PlayLevels(4, "--bot " + bot).at(3), "cube"));
-  };
-  EXPECT_GT(lastCube("greedy"), lastCube("idle"));
+class BalanceTest : public PlaytestTest {
+ protected:
+  /// What the player has paid for upgrades. Expects that something is left to buy on each track.
+  int Spent() {
+    Launch();
+    int spent = 0;
+    for (const std::string track : {"GloveUpgrade", "DamageUpgrade"}) {
+      Lines steps = LinesOf(Testing::ShippedContent() / "data" / (track + ".json"));
+      std::erase_if(steps, [](const std::string& line) { return line.find("cost") == line.npos; });
+      const int bought = Preferences::GetInt(track);
+      EXPECT_LT(bought + 1, std::ssize(steps)) << track;
+      for (int step = 1; step <= bought; ++step) spent += Number(steps.at(step), "cost");
+    }
+    return spent;
+  }
+
+  static int Number(const std::string& line, const std::string& key) {
+    return std::stoi(Field(line, key));
+  }
+
+  static int BestCube(const Lines& levels) {
+    int best = 0;
+    for (const std::string& level : levels) best = std::max(best, Number(level, "cube"));
+    return best;
+  }
+};
+
+TEST_F(BalanceTest, SkillAndUpgradesBothShowOverThirtyLevels) {
+  const Lines idle = PlayLevels(30, "--bot idle");
+  std::filesystem::remove_all(dataFolder);
+
+  Lines greedy;
+  int spent = 0;
+  while (greedy.size() < idle.size() && !HasFailure()) {
+    std::ranges::copy(PlayLevels(2, "--bot greedy"), std::back_inserter(greedy));
+    const int before = std::exchange(spent, Spent());
+    EXPECT_GT(spent, before) << "nothing to buy for two levels, up to " << greedy.size();
+  }
+  ASSERT_FALSE(HasFailure());
+
+  EXPECT_GE(Number(greedy.back(), "coins") + spent, 2 * Number(idle.back(), "coins"));
+  EXPECT_GT(BestCube(greedy), BestCube(idle));
+  EXPECT_LT(BestCube(greedy), 19) << "the last cube is still ahead";
+
+  std::map<std::string, std::vector<int>> cubesByLap;
+  for (const std::string& level : greedy) {
+    cubesByLap[Field(level, "scene")].push_back(Number(level, "cube"));
+  }
+  for (const auto& [scene, cubes] : cubesByLap) {
+    if (scene.starts_with("Tutorial")) continue;
+    EXPECT_GT(cubes.at(1), cubes.at(0)) << scene;
+  }
+  for (const Lines& levels : {idle, greedy}) {
+    for (const std::string& level : levels) {
+      EXPECT_THAT(std::stod(Field(level, "seconds")), AllOf(Ge(25), Le(45))) << level;
+    }
+  }
 }
 
 TEST_F(PlaytestTest, EachLevelIsReportedAsStartedAndCompletedAlsoAfterARestart) {
