@@ -13,7 +13,9 @@ class ScratchRun {
   /// With no scene named, the world stays empty.
   explicit ScratchRun(std::string_view scene = {});
 
-  void Step() { application.Step(1.0f / 60); }
+  void Step(int frames = 1) {
+    for (int frame = 0; frame < frames; ++frame) application.Step(1.0f / 60);
+  }
 
  private:
   Testing::TemporaryFolder folder;

@@ -17,6 +17,7 @@ using Kezmo::Ostrane::GameStates;
 using Kezmo::Ostrane::Level;
 
 constexpr int kLongestRun = 60 * 60;  ///< In frames.
+constexpr int kStride = 6;            ///< Frames from one look at the draw calls to the next.
 
 struct Moment {
   std::string scene;
@@ -43,10 +44,11 @@ Moment FindBusiestMoment() {
   for (const SceneInfo& scene : ListScenes()) {
     ScratchRun run(scene.name);
     const Ref<Level> level = StartLevel(run);
-    for (int frame = 0; level && frame < kLongestRun; ++frame, run.Step()) {
+    for (int frame = 0; level && frame < kLongestRun; frame += kStride) {
       const int drawCalls = Drawing::Gather().DrawCallCount();
       if (drawCalls > busiest.drawCalls) busiest = {scene.name, frame, drawCalls};
       if (level->GameState.Value() == GameStates::Win) break;
+      run.Step(kStride);
     }
   }
   return busiest;
@@ -56,7 +58,7 @@ void DrawLevel(benchmark::State& state) {
   const Moment moment = FindBusiestMoment();
   ScratchRun run(moment.scene);
   StartLevel(run);
-  for (int frame = 0; frame < moment.frame; ++frame) run.Step();
+  run.Step(moment.frame);
   state.SetLabel(fmt::format("{}, frame {}", moment.scene, moment.frame));
   MeasureDrawing(state);
 }

@@ -8,7 +8,7 @@ namespace {
 
 void DrawScene(benchmark::State& state, const char* scene, int frames) {
   ScratchRun run(scene);
-  for (int frame = 0; frame < frames; ++frame) run.Step();
+  run.Step(frames);
   MeasureDrawing(state);
 }
 
