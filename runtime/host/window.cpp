@@ -17,6 +17,8 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto kPausedNap = 50ms;
+constexpr auto kSlowFrame = 25ms;
+constexpr int kMostSlowFrames = 30;
 
 /// Spaces frames by the target frame rate.
 class FrameClock {
@@ -78,9 +80,17 @@ void Window::Play(Application& application) {
 }
 
 void Window::Show(const DrawList& list) {
+  const auto start = std::chrono::steady_clock::now();
   painter->Paint(list, PixelSize());
   painter->CopyToWindow(PixelSize());
   SDL_GL_SwapWindow(surface.Handle());
+  WatchPace(std::chrono::steady_clock::now() - start > kSlowFrame);
+}
+
+void Window::WatchPace(bool wasSlow) {
+  if (slowFrames == kMostSlowFrames) return;
+  slowFrames = std::max(slowFrames + (wasSlow ? 1 : -1), 0);
+  if (slowFrames == kMostSlowFrames) painter->StopMultisampling();
 }
 
 void Window::HandleEvents(Application& application) {

@@ -13,7 +13,8 @@ namespace Runtime {
 class Application;
 class Painter;
 
-/// The player's window. It must outlive the run whose Display it is.
+/// The player's window. It must outlive the run whose Display it is. On a machine that
+/// keeps drawing too slowly, it gives up smooth edges for smooth motion.
 class Window : public Display {
  public:
   /// Throws DisplayError.
@@ -30,12 +31,14 @@ class Window : public Display {
  private:
   void HandleEvents(Application& application);
   void UpdateScreen();
+  void WatchPace(bool wasSlow);
   Vector2Int PixelSize() const;
 
   GlSurface surface;
   std::unique_ptr<Painter> painter;
   InputEvents input;
   std::optional<bool> verticalSync;
+  int slowFrames = 0;  ///< Less one for each quick frame.
 };
 
 }  // namespace Runtime

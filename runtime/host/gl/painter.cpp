@@ -3,8 +3,6 @@
 namespace Runtime {
 namespace {
 
-constexpr int kSamples = 4;
-
 GLenum ToGl(BlendFactor factor) {
   switch (factor) {
     case BlendFactor::Zero:
@@ -78,6 +76,11 @@ void Painter::Paint(const DrawList& list, Vector2Int pixels) {
   PaintOverlay(list);
 }
 
+void Painter::StopMultisampling() {
+  samples = 0;
+  size = {};
+}
+
 void Painter::CopyToWindow(Vector2Int pixels) const { Copy(pictureTarget, size, 0, pixels); }
 
 Bitmap Painter::ReadPicture() const {
@@ -94,8 +97,8 @@ void Painter::Resize(Vector2Int pixels) {
   if (pixels == size) return;
 
   size = pixels;
-  Allocate(worldTarget, GL_COLOR_ATTACHMENT0, worldColor, GL_RGBA8, kSamples, size);
-  Allocate(worldTarget, GL_DEPTH_ATTACHMENT, worldDepth, GL_DEPTH_COMPONENT24, kSamples, size);
+  Allocate(worldTarget, GL_COLOR_ATTACHMENT0, worldColor, GL_RGBA8, samples, size);
+  Allocate(worldTarget, GL_DEPTH_ATTACHMENT, worldDepth, GL_DEPTH_COMPONENT24, samples, size);
   Allocate(pictureTarget, GL_COLOR_ATTACHMENT0, pictureColor, GL_RGBA8, 0, size);
 }
 

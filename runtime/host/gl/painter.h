@@ -18,6 +18,8 @@ class Painter {
 
   /// `pixels` is cut down to what the GPU can do, and is at least one by one.
   void Paint(const DrawList& list, Vector2Int pixels);
+  /// From the next picture on. It more than halves the work of a software rasteriser.
+  void StopMultisampling();
 
   /// The last picture, stretched over the context's own surface.
   void CopyToWindow(Vector2Int pixels) const;
@@ -45,6 +47,7 @@ class Painter {
   Program worldPatchProgram{Shaders::kPatch};
   Program screenPatchProgram{Shaders::kPatch, "#define ON_SCREEN\n"};
 
+  int samples = 4;
   Vector2Int size;
   GlTexture shadowMap;
   GlRenderbuffer worldColor;
