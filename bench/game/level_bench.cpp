@@ -34,7 +34,10 @@ std::vector<SceneInfo> ListScenes() {
 Ref<Level> StartLevel(ScratchRun& run) {
   run.Step();
   const Ref<Level> level = World::FindAny<Level>();
-  if (level) level->StateChange(GameStates::Running);
+  if (!level) return nullptr;
+  // Until the start screen is up, the level does not know the runner's speed.
+  run.Step(30);
+  level->StateChange(GameStates::Running);
   return level;
 }
 
