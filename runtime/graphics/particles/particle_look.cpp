@@ -24,6 +24,7 @@ void ParticleLook::Describe(TypeBuilder<ParticleLook>& type) {
   type.Field("facing", &ParticleLook::facing);
   type.Field("aspect", &ParticleLook::aspect);
   type.Field("stretch", &ParticleLook::stretch);
+  type.Field("drawnShare", &ParticleLook::drawnShare);
   type.Field("sizeOverLife", &ParticleLook::sizeOverLife);
   type.Field("colorOverLife", &ParticleLook::colorOverLife);
   type.Field("alphaOverLife", &ParticleLook::alphaOverLife);
@@ -44,6 +45,7 @@ void ParticleLook::Draw(std::span<const Particle> particles, Quaternion rotation
     std::vector<MeshInstance> instances;
     instances.reserve(particles.size());
     for (const Particle& particle : particles) {
+      if (particle.chance > drawnShare) continue;
       Matrix matrix(glm::mat3_cast(Tumble(particle)) * SizeOf(particle));
       matrix[3] = Vector4(particle.position, 1);
       instances.push_back({matrix, ColorOf(particle)});
@@ -79,6 +81,7 @@ Geometry ParticleLook::Pictures(std::span<const Particle> particles, Quaternion 
                                 const View& view) const {
   Geometry geometry;
   for (const Particle& particle : particles) {
+    if (particle.chance > drawnShare) continue;
     const auto [right, up] = HalfSides(particle, rotation, view);
     const int first = static_cast<int>(geometry.vertices.size());
     for (const int corner : kCornerOrder) geometry.triangles.push_back(first + corner);

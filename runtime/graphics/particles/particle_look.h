@@ -32,6 +32,7 @@ struct ParticleLook {
   Facing facing = Facing::Camera;
   float aspect = 1;       ///< A picture's height over its width.
   float stretch = 0.04f;  ///< When it faces its motion, it is longer by the way of these seconds.
+  float drawnShare = 1;   ///< Of the particles, for code that emits more than the eye needs.
 
   Curve sizeOverLife{1};
   Curve colorOverLife{1};

@@ -105,6 +105,12 @@ TEST_F(ParticlesTest, DrawsAnEmitterInOneCallWithTheSizeAndColourOfItsAge) {
   EXPECT_NEAR(pictures.geometry->colors[0].a, 0.5f, 1e-3);
 }
 
+TEST_F(ParticlesTest, DrawsOnlyItsDrawnShare) {
+  PlayEffect(R"("burst": 400, "drawnShare": 0.25)");
+  const DrawList list = Drawing::Gather();
+  EXPECT_NEAR(std::get<MeshDraw>(list.transparent.at(0)).geometry->vertices.size() / 4, 100, 30);
+}
+
 TEST_F(ParticlesTest, LightsOfParticlesThatAreCloseTogetherShineAsOne) {
   const auto effect = PlayEffect(
       R"("mode": "OnDemand",
