@@ -88,7 +88,7 @@ void DrawListBuilder::AddMeshes(const Mesh& mesh, Ref<Material> material,
   MeshDraw draw{.isMirrored = IsMirrored(instances[0]),
                 .instances = {instances.begin(), instances.end()}};
   // Its holes are all that a shadow shows of a surface.
-  if (material) draw.surface.burnAmount = material->BurnAmount();
+  if (material) draw.surface.burn = material->GetBurn();
   if (!material || material->CastsShadows()) AddShadow(mesh, bounds, draw);
   if (!IsInView(bounds, !material || material->fog)) return;
 

@@ -61,6 +61,12 @@ bool Material::IsPassEnabled(std::string_view name) const {
   return enabled ? *enabled : blend == Blend::Opaque;
 }
 
+Burn Material::GetBurn() const {
+  constexpr int kPatterns = 61;
+  const float amount = GetFloat("_BurnAmount");
+  return amount > 0 ? Burn{amount, InstanceId() % kPatterns} : Burn();
+}
+
 Surface Material::GetSurface() const {
   Surface surface{.lit = lit,
                   .gloss = gloss,
@@ -69,7 +75,7 @@ Surface Material::GetSurface() const {
                   .emission = emission,
                   .bitmap = texture ? texture->GetBitmap() : nullptr,
                   .tiling = tiling,
-                  .burnAmount = BurnAmount(),
+                  .burn = GetBurn(),
                   .receivesShadows = receivesShadows,
                   .fog = fog,
                   .twoSided = twoSided,

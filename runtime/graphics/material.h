@@ -56,8 +56,8 @@ class Material : public Asset {
   bool CastsShadows() const { return IsPassEnabled("ShadowCaster"); }
   void SetCastsShadows(bool casts) { SetPassEnabled("ShadowCaster", casts); }
 
-  float BurnAmount() const { return GetFloat("_BurnAmount"); }
-
+  /// Each material has a pattern of its own, so that a row of planks does not burn alike.
+  Burn GetBurn() const;
   Surface GetSurface() const;
 
   Blend blend = Blend::Opaque;

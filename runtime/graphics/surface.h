@@ -16,11 +16,19 @@ enum class BlendFactor {
   OneMinusSourceAlpha = 10,
 };
 
+/// How far a surface has burnt.
+struct Burn {
+  bool operator==(const Burn&) const = default;
+
+  float amount = 0;  ///< 0 is whole; on the way to 1 it chars, and then most of it is eaten away.
+  int pattern = 0;   ///< Each small number puts the holes elsewhere.
+};
+
 /// All that a display needs of a material but its colour, which travels with each instance. Equal
 /// surfaces are drawn together.
 struct Surface {
   bool IsBlended() const { return source != BlendFactor::One || destination != BlendFactor::Zero; }
-  bool IsBurnt() const { return burnAmount > 0; }
+  bool IsBurnt() const { return burn.amount > 0; }
   bool operator==(const Surface&) const = default;
 
   bool lit = true;
@@ -30,8 +38,7 @@ struct Surface {
   Color emission = Colors::kBlack;
   std::shared_ptr<const Bitmap> bitmap;
   Vector2 tiling{1};
-  float burnAmount =
-      0;  ///< 0 is whole; on the way to 1 it chars, and then most of it is eaten away.
+  Burn burn;
 
   bool receivesShadows = true;
   bool fog = true;

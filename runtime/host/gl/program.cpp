@@ -66,7 +66,10 @@ void Program::Use(const Surface& surface) const {
   glUniform2f(Uniform("tiling"), surface.tiling.x, surface.tiling.y);
   glUniform3f(Uniform("emission"), surface.emission.r, surface.emission.g, surface.emission.b);
   glUniform3f(Uniform("shine"), surface.gloss, surface.rim, surface.metal);
-  if (surface.IsBurnt()) glUniform1f(Uniform("burnAmount"), surface.burnAmount);
+  if (surface.IsBurnt()) {
+    glUniform1f(Uniform("burnAmount"), surface.burn.amount);
+    glUniform1f(Uniform("burnPattern"), static_cast<float>(surface.burn.pattern));
+  }
   glUniform1f(Uniform("fogShare"), surface.fog);
   glUniform1f(Uniform("premultiply"), surface.premultipliesAlpha);
 }

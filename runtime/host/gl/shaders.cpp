@@ -44,10 +44,12 @@ vec3 SkyAt(float row) {
 
 #ifdef BURNT
 uniform float burnAmount;
+uniform float burnPattern;
 
 // The pattern sticks to a mesh as that moves, and is as fine on a large one as on a small one.
 vec3 GrainAt(vec4 vertex, mat4 matrix) {
-  return vertex.xyz * vec3(length(matrix[0].xyz), length(matrix[1].xyz), length(matrix[2].xyz));
+  vec3 scale = vec3(length(matrix[0].xyz), length(matrix[1].xyz), length(matrix[2].xyz));
+  return vertex.xyz * scale + burnPattern * vec3(0.37, 0.61, 0.23);
 }
 
 // Blotches from -1 to 1, about three units across.
@@ -57,7 +59,7 @@ float Blotches(vec3 point) {
   return dot(sin(point + 1.3 * sin(point.yzx * 1.37 + 1.7)), vec3(1.0 / 3.0));
 }
 
-// How far a point has burnt: it is scorched from 0 on, black at 0.5 and gone at 1.
+// How far a point has burnt: it is scorched from 0 on, black at 0.67 and gone at 1.
 float BurnAt(vec3 grain) {
   float toughness = 0.5 * Blotches(grain * 4.3) + 0.2 * Blotches(grain.zxy * 13.0);
   float amount = Saturate(burnAmount);
@@ -172,8 +174,8 @@ vec3 Light(vec3 base) {
 
 #ifdef BURNT
 vec3 Char(vec3 base, float burn) {
-  vec3 scorched = mix(base, base * vec3(0.5, 0.36, 0.28), Ease(burn * 3.0));
-  return mix(scorched, vec3(0.11, 0.095, 0.1), Ease(burn * 4.0 - 1.2));
+  vec3 scorched = mix(base, base * vec3(0.5, 0.36, 0.28), Ease(burn * 2.2));
+  return mix(scorched, vec3(0.16, 0.14, 0.15), Ease(burn * 3.3 - 1.2));
 }
 
 // The rim of a hole glows, and dulls when little is left to burn.
