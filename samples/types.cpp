@@ -1,5 +1,7 @@
 #include "samples/types.h"
 
+#include "samples/fire/fire_panel.h"
+#include "samples/fire/jet_aimer.h"
 #include "samples/quests/fan_row.h"
 #include "samples/quests/goal_bar.h"
 #include "samples/quests/quest_card.h"
@@ -12,6 +14,7 @@ namespace Samples {
 
 void RegisterSampleTypes(Runtime::TypeRegistry& types) {
   types.Add<ToyDropper>("samples");
+  types.Add<FirePanel, JetAimer>("samples");
   types.Add<BellCondition, FanRow, GoalBar, QuestCard, SpeechBubble, TallyGoal, TrainingDay,
             TutorialHint>("samples");
 }
