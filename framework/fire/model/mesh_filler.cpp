@@ -1,5 +1,8 @@
 #include "framework/fire/model/mesh_filler.h"
 
+#include <algorithm>
+#include <span>
+
 #include "runtime/base/errors.h"
 
 namespace Kezmo::Systems::FireSystem::Model {
@@ -43,14 +46,13 @@ bool IsInside(Vector3 corner, const KezGridInfo& grid) {
 }  // namespace
 
 MeshFiller::MeshFiller(KezGridInfo& grid, int mesh)
-    : grid(grid), cells(grid.CellsOfMesh(mesh)), isListed(grid.CellCount()) {
-  for (const int index : cells) isListed[index] = true;
-}
+    : grid(grid), cells(grid.CellsOfMesh(mesh)), earlierCells(cells), isFilled(grid.CellCount()) {}
 
 void MeshFiller::Fill(Vector3 a, Vector3 b, Vector3 c) {
   if (!IsInside(a, grid) || !IsInside(b, grid) || !IsInside(c, grid)) {
     throw ArgumentOutOfRangeError("a, b, c", "A triangle reaches out of the fire grid");
   }
+  if (HasFilledAllWithin(glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c)))) return;
   if (!filledTriangles.insert({a.x, a.y, a.z, b.x, b.y, b.z, c.x, c.y, c.z}).second) return;
 
   int sampled[kPaddedCount];
@@ -65,12 +67,25 @@ void MeshFiller::Fill(Vector3 a, Vector3 b, Vector3 c) {
 
   const Vector3Int cellOfA(a);
   const int source = grid.IndexOf(cellOfA.x, cellOfA.y, cellOfA.z);
-  Mark(sampled[0], source);
-  for (int sample = 1; sample < kSampleCount; ++sample) {
-    if (sampled[sample] != sampled[sample - 1]) [[unlikely]] {
-      Mark(sampled[sample], source);
+  for (const int index : std::span(sampled).first(kSampleCount)) {
+    if (!isFilled[index]) [[unlikely]]
+      Mark(index, source);
+  }
+}
+
+/// Whether no triangle with its corners in that box can fill anything new.
+bool MeshFiller::HasFilledAllWithin(Vector3 min, Vector3 max) const {
+  const Vector3 rounding = max * 1e-5f;
+  const Vector3Int from = glm::max(Vector3Int(min * kWeightSum - rounding), 0);
+  const Vector3Int to(max * kWeightSum + rounding);
+  for (int z = from.z; z <= to.z; ++z) {
+    for (int y = from.y; y <= to.y; ++y) {
+      for (int x = from.x; x <= to.x; ++x) {
+        if (!isFilled[grid.IndexOf(x, y, z)]) return false;
+      }
     }
   }
+  return true;
 }
 
 void MeshFiller::Mark(int index, int source) {
@@ -79,9 +94,8 @@ void MeshFiller::Mark(int index, int source) {
   grid.Smoke[index] = 0;
   grid.Flammable[index] = true;
   grid.FireSpreaded[index] = false;
-  if (isListed[index]) return;
-  isListed[index] = true;
-  cells.push_back(index);
+  isFilled[index] = true;
+  if (std::ranges::find(earlierCells, index) == earlierCells.end()) cells.push_back(index);
 }
 
 }  // namespace Kezmo::Systems::FireSystem::Model

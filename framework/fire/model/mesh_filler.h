@@ -18,11 +18,13 @@ class MeshFiller {
   void Fill(Runtime::Vector3 a, Runtime::Vector3 b, Runtime::Vector3 c);
 
  private:
+  bool HasFilledAllWithin(Runtime::Vector3 min, Runtime::Vector3 max) const;
   void Mark(int index, int source);
 
   KezGridInfo& grid;
   std::vector<int>& cells;
-  std::vector<bool> isListed;
+  const std::vector<int> earlierCells;
+  std::vector<char> isFilled;
   /// A fine mesh has many triangles with the same corner cells, and so the same samples.
   std::set<std::array<float, 9>> filledTriangles;
 };

@@ -84,9 +84,13 @@ TEST_F(GridExtractorTest, FillsTheSameCellsInTheSameOrderAsThePlainWay) {
     vertices[0].x = from;
     meshes.push_back(Place(vertices, triangles));
   }
+  // Triangles smaller than a cell are the ones that may be skipped.
+  const Geometry ball =
+      MeshPart{.shape = Shape::Sphere, .size = Vector3(1.5f), .segments = 20}.Build(Detail::Fine);
+  meshes.push_back(Place(ball.vertices, ball.triangles));
 
   const auto grid = Build(meshes);
-  ASSERT_THAT(grid->MeshToNodeMapping(), SizeIs(2));
+  ASSERT_THAT(grid->MeshToNodeMapping(), SizeIs(3));
   for (const auto& [index, cells] : grid->MeshToNodeMapping()) {
     const Ref<Mesh> mesh = meshes[index]->GetMesh();
     EXPECT_EQ(cells, ReferenceFire::Fill(*grid, mesh->Vertices(), mesh->Triangles()));
