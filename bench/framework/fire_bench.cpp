@@ -6,6 +6,8 @@
 #include "framework/fire/serialization/kez_grid_info_json_file_info.h"
 #include "framework/fire/serialization/kez_grid_info_json_reader.h"
 #include "framework/fire/serialization/kez_grid_info_json_writer.h"
+#include "runtime/base/files.h"
+#include "runtime/reflect/json_document.h"
 #include "tests/framework/fire/grids.h"
 #include "tests/framework/fire/reference_fire.h"
 
@@ -78,16 +80,25 @@ void PlainGridBuild(benchmark::State& state) {
 }
 BENCHMARK(PlainGridBuild)->Name("GridBuild/reference")->Unit(benchmark::kMillisecond);
 
-void GridFileRoundTrip(benchmark::State& state) {
+/// The file of 125,000 cells.
+std::string GridFileText() {
   const ScratchRun run;
-  const auto file = std::make_shared<KezDefaultGridInfoJsonFileInfo>("Building");
-  const auto grid = BurningBuilding();
-  for (auto _ : state) {
-    KezGridInfoJsonWriter(file).Write(*grid);
-    benchmark::DoNotOptimize(KezGridInfoJsonReader(file).Read());
-  }
+  const auto file = std::make_shared<KezDefaultGridInfoJsonFileInfo>("Block");
+  KezGridInfoJsonWriter(file).Write(*Testing::ColdGrid({50, 50, 50}));
+  return Files::Read(file->GetFullPath());
 }
-BENCHMARK(GridFileRoundTrip)->Name("GridFile/ours")->Unit(benchmark::kMillisecond);
+
+void GridRead(benchmark::State& state) {
+  const std::string text = GridFileText();
+  for (auto _ : state) benchmark::DoNotOptimize(KezGridInfoJsonReader().Read(text));
+}
+BENCHMARK(GridRead)->Name("GridRead/ours")->Unit(benchmark::kMillisecond);
+
+void GridParseIntoDocument(benchmark::State& state) {
+  const std::string text = GridFileText();
+  for (auto _ : state) benchmark::DoNotOptimize(JsonDocument(text, "Block").Root());
+}
+BENCHMARK(GridParseIntoDocument)->Name("GridRead/reference")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Bench

@@ -46,6 +46,8 @@ std::string Read(const fs::path& path) {
   if (!file) throw Failure("read", path, LastError());
 
   std::string bytes;
+  std::error_code noSize;
+  if (const auto size = fs::file_size(path, noSize); !noSize) bytes.reserve(size);
   char block[1 << 16];
   while (const std::size_t count = std::fread(block, 1, sizeof block, file.get())) {
     bytes.append(block, count);

@@ -19,6 +19,9 @@ using Model::KezGridInfo;
 
 namespace {
 
+/// Room that is never written to costs nothing, while growing a text this long does.
+constexpr std::size_t kAmpleBytesPerCell = 256;
+
 /// Seven significant digits when they read back the same, else nine.
 std::string NumberText(float value) {
   if (!std::isfinite(value)) throw JsonError(fmt::format("JSON can't hold the number {}", value));
@@ -34,6 +37,7 @@ std::string NumberText(float value) {
 class GridText {
  public:
   explicit GridText(const KezGridInfo& grid) : isComplete(!grid.BorderEmit.empty()) {
+    text.reserve(grid.Positions.size() * kAmpleBytesPerCell);
     ForEachProperty(grid, grid.MeshToNodeMapping(),
                     [this](std::string_view key, const auto& value) {
                       PutKey(key);
@@ -42,7 +46,6 @@ class GridText {
                       properties.push_back({key, start, text.size() - start});
                     });
 
-    text.reserve(2 * text.size() + 1);
     for (const std::string_view key : kFieldKeys) {
       PutKey(key);
       for (const Property& property : properties) {
