@@ -93,12 +93,22 @@ float WorthAt(float x, const std::vector<Prospect>& row) {
   return sum;
 }
 
-float BestPlace(const std::vector<Prospect>& row, float currentX) {
-  const auto merit = [&](float x) { return WorthAt(x, row) - 0.01f * std::abs(x - currentX); };
-  float best = currentX;
+/// Whether going over to `x` leads through something that is too close to get around.
+bool IsCutOff(float x, Vector3 runner, const std::vector<Prospect>& row) {
+  return std::ranges::any_of(row, [&](const Prospect& thing) {
+    const Vector3 center = thing.bounds.Center();
+    const bool isBetween = (center.x - runner.x) * (center.x - x) < 0;
+    return thing.worth < 0 && isBetween && thing.bounds.min.z < runner.z + kRowDepth;
+  });
+}
+
+float BestPlace(Vector3 runner) {
+  const std::vector<Prospect> row = NextRow(runner.z);
+  const auto merit = [&](float x) { return WorthAt(x, row) - 0.01f * std::abs(x - runner.x); };
+  float best = runner.x;
   for (int tenth = -10; tenth <= 10; ++tenth) {
     const float x = kReach * static_cast<float>(tenth) / 10;
-    if (merit(x) > merit(best)) best = x;
+    if (merit(x) > merit(best) && !IsCutOff(x, runner, row)) best = x;
   }
   return best;
 }
@@ -121,7 +131,7 @@ void GreedyBot::Steer() {
   }
 
   if (Time::Now() >= drag->nextLook) {
-    drag->wantedX = BestPlace(NextRow(place.z), drag->runnerX);
+    drag->wantedX = BestPlace({drag->runnerX, 0, place.z});
     drag->nextLook = Time::Now() + kSecondsBetweenLooks;
   }
   const float limit = kSteeringSpeed * Time::Delta();
