@@ -1,9 +1,13 @@
 #include <filesystem>
+#include <map>
 
 #include "app/launch/all_types.h"
 #include "game/enemies/stickman_boxer_handler.h"
+#include "game/gates/stack_gates.h"
 #include "game/gloves/collactable_animation.h"
+#include "game/gloves/collactable_object.h"
 #include "game/gloves/difficulty_table.h"
+#include "game/gloves/stack_handler.h"
 #include "game/level/level.h"
 #include "game/obstacles/rope_obstacle.h"
 #include "game/runner/character_animation.h"
@@ -108,6 +112,28 @@ TEST_F(ShippedContentTest, EveryClipAndGloveMaterialThatTheCodeAsksForExists) {
   for (const DifficultyRange& range : Assets::Load<DifficultyTable>("data/GloveLooks")->Ranges) {
     EXPECT_TRUE(Resources::Load<Material>(fmt::format("GlovTextures/Glove_mat{}", range.Amount)))
         << range.Amount;
+  }
+}
+
+TEST_F(ShippedContentTest, StackHasRoomForEveryPickUpWhicheverGatesAreTaken) {
+  const auto zOf = [](const auto& thing) { return thing->GetTransform().Position().z; };
+  Launch();
+  for (const SceneInfo& scene : std::vector(Scenes::All())) {
+    if (scene.name.find("Level") == std::string::npos) continue;
+    Launch(scene.name);
+    Step();
+
+    std::map<float, int> emptyingGatesAt;
+    for (const auto& gate : World::FindEvery<MergeGate>()) ++emptyingGatesAt[zOf(gate)];
+    for (const auto& gate : World::FindEvery<SubtractGate>()) ++emptyingGatesAt[zOf(gate)];
+    std::map<int, std::size_t> pickUpsInStretch;
+    for (const auto& pickUp : World::FindEvery<CollactableObject>()) {
+      const int stretch = std::ranges::count_if(emptyingGatesAt, [&](const auto& row) {
+        return row.second == 2 && row.first < zOf(pickUp);
+      });
+      EXPECT_LE(++pickUpsInStretch[stretch], StackHandler::Instance()->slots.size())
+          << scene.name << " at " << zOf(pickUp);
+    }
   }
 }
 
