@@ -17,7 +17,7 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto kPausedNap = 50ms;
-constexpr auto kSlowFrame = 25ms;
+constexpr auto kSlowFrame = 20ms;
 constexpr int kMostSlowFrames = 30;
 
 /// Spaces frames by the target frame rate.
