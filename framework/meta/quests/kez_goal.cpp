@@ -1,12 +1,11 @@
 #include "framework/meta/quests/kez_goal.h"
 
 #include "framework/core/bus/kez_message_bus.h"
-#include "framework/core/configuration/services/kez_custom_asset_config_ext.h"
 #include "framework/meta/quests/kez_quest_events.h"
+#include "framework/meta/quests/save_progress.h"
 
 namespace Kezmo::Quest::Goal {
 
-using namespace Data::Configuration::CustomAsset::Extensions;
 using Events::KezQuestGoalEvents;
 using Reactive::KezMessageBus;
 
@@ -47,7 +46,7 @@ void KezGoal::Skip() {
 }
 
 void KezGoal::RegisterEventHandlers() {
-  const auto save = [this] { KezCustomAssetConfigExt::Save(*this); };
+  const auto save = [this] { SaveProgress(*this); };
   Disposables().Add(currentAmount.Subscribe(this, save));
   Disposables().Add(description.Subscribe(this, save));
   Disposables().Add(isCompleted.Subscribe(this, save));

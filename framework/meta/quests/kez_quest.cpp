@@ -3,14 +3,13 @@
 #include <algorithm>
 
 #include "framework/core/bus/kez_message_bus.h"
-#include "framework/core/configuration/services/kez_custom_asset_config_ext.h"
 #include "framework/meta/quests/kez_quest_events.h"
+#include "framework/meta/quests/save_progress.h"
 #include "runtime/base/errors.h"
 
 namespace Kezmo::Quest::Model {
 
 using namespace Runtime;
-using namespace Data::Configuration::CustomAsset::Extensions;
 using Events::KezQuestEvents;
 using Goal::IKezGoal;
 using Reactive::KezMessageBus;
@@ -41,7 +40,7 @@ void KezQuest::OnValidate() {
 }
 
 void KezQuest::RegisterEventHandlers() {
-  const auto save = [this] { KezCustomAssetConfigExt::Save(*this); };
+  const auto save = [this] { SaveProgress(*this); };
   Disposables().Add(id.Subscribe(this, save));
   Disposables().Add(info.Subscribe(this, save));
   Disposables().Add(isActive.Subscribe(this, save));

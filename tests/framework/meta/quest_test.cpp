@@ -6,6 +6,7 @@
 #include "framework/meta/quests/kez_quest_manager.h"
 #include "framework/meta/types.h"
 #include "runtime/base/errors.h"
+#include "runtime/base/files.h"
 #include "runtime/graphics/types.h"
 #include "runtime/reflect/json_serializer.h"
 #include "runtime/world/assets.h"
@@ -219,6 +220,18 @@ TEST_F(QuestTest, WritesItsFileOnlyForAChangeOfASavedValue) {
   EXPECT_TRUE(wasWritten());
   quest->Reward().SetValue(std::make_shared<Model::KezQuestReward>());
   EXPECT_TRUE(wasWritten());
+}
+
+TEST_F(QuestTest, GoesOnWhenItsFilesCanNotBeWritten) {
+  Begin(R"("@Up")", R"("@A")");
+  Heard();
+  std::filesystem::remove_all(dataFolder);
+  Files::Write(dataFolder, "a file in the folder's place");
+
+  GoalNamed("A")->Reach(4);
+  EXPECT_THAT(Heard(), ElementsAre("A updated", "quest updated", "quest completed", "A completed"));
+  EXPECT_THAT(TakeErrors(), testing::IsSupersetOf({HasSubstr("A: Couldn't write"),
+                                                   HasSubstr("Quest: Couldn't write")}));
 }
 
 TEST_F(QuestTest, ComplainsOfAConditionWithoutAQuestAndOfAHoleInAList) {
