@@ -23,8 +23,8 @@ void FrameLoop::RunFrame(float realSeconds) {
     RunPhase(PhysicsStep);
     RunPhase(Simulation);
   }
-  for (FramePhase phase : {Frame, Tasks, Tweens, Timers, Animation, AfterFrame, Cameras, Particles,
-                           Destruction, Commit}) {
+  for (FramePhase phase : {Frame, Tasks, Tweens, Timers, Animation, AfterFrame, Cameras,
+                           AfterCameras, Particles, Destruction, Commit}) {
     RunPhase(phase);
   }
   if (std::exchange(isCheckpointDue, false)) RunPhase(Checkpoint);

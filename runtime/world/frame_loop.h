@@ -20,6 +20,7 @@ enum class FramePhase {
   Animation,
   AfterFrame,
   Cameras,
+  AfterCameras,  ///< For what projects the world onto the screen.
   Particles,
   Destruction,
   Commit,

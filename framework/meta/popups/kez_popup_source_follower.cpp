@@ -1,6 +1,7 @@
 #include "framework/meta/popups/kez_popup_source_follower.h"
 
 #include "runtime/base/errors.h"
+#include "runtime/flow/phase_steps.h"
 #include "runtime/world/screen.h"
 
 namespace Kezmo::Popup {
@@ -26,7 +27,11 @@ void KezPopupSourceFollower::OnCreate() {
   heightToScreenHeightRatio = UnscaledShare() * GetTransform().LocalScale().y;
 }
 
-void KezPopupSourceFollower::OnAfterFrame() {
+void KezPopupSourceFollower::OnEnable() {
+  step = PhaseSteps::Add(this, FramePhase::AfterCameras, [this] { Follow(); });
+}
+
+void KezPopupSourceFollower::Follow() {
   if (!popup || !popup->Source()->Value()) return;
   const Ref<Transform> source = popup->Source()->ValueTransform();
   if (!source) return;

@@ -19,9 +19,13 @@ class KezPopupSourceFollower : public Runtime::Script, public virtual IKezPopupS
 
   void OnValidate() override;
   void OnCreate() override;
-  void OnAfterFrame() override;
+  void OnEnable() override;
+  void OnDisable() override { step.Dispose(); }
 
  protected:
+  /// Runs after every frame, once the cameras have moved.
+  virtual void Follow();
+
   /// The editor-set one, or else the main camera, which it then keeps.
   virtual Runtime::Ref<Runtime::Camera> Camera();
   virtual void SetCamera(Runtime::Ref<Runtime::Camera> value) { cam = value; }
@@ -44,6 +48,7 @@ class KezPopupSourceFollower : public Runtime::Script, public virtual IKezPopupS
   float heightToScreenHeightRatio = 0;  ///< As it was created.
   Runtime::Ref<IKezPopup> popup;
   Runtime::Ref<Runtime::UiRect> rectTransform;
+  Runtime::Disposable step;
 };
 
 }  // namespace Kezmo::Popup

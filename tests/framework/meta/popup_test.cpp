@@ -2,6 +2,7 @@
 #include "framework/meta/popups/kez_popup_source_follower.h"
 #include "framework/meta/types.h"
 #include "runtime/base/errors.h"
+#include "runtime/graphics/cameras/camera_director.h"
 #include "runtime/graphics/types.h"
 #include "runtime/ui/types.h"
 #include "runtime/world/assets.h"
@@ -137,9 +138,13 @@ TEST_F(PopupTest, RevertingSwingsBetweenTheLastTwoParents) {
 TEST_F(PopupTest, AFollowerStaysOverItsSourceAtOneShareOfTheScreen) {
   const Ref<UiRect> rect =
       manager->GetOrAdd<Badge>(a->GetTransform(), nullptr)->GetObject().Find<UiRect>();
+  // Made after the follower, it still moves the camera before it in each frame.
+  const Ref<VirtualCamera> crane = Make<VirtualCamera>();
+  World::FindObject("Camera")->Add<CameraDirector>();
   for (const Vector2& screen : {Vector2(540, 960), Vector2(1080, 1920), Vector2(540, 1260)}) {
     Screen::Current().size = screen;
     a->GetTransform().MoveBy(kRight);
+    crane->GetTransform().MoveBy(kUp);
     Step();
     const Vector3 over =
         Camera::Main()->WorldToScreen(a->GetTransform().Position() + Vector3(1, 3, 0));
@@ -150,7 +155,7 @@ TEST_F(PopupTest, AFollowerStaysOverItsSourceAtOneShareOfTheScreen) {
   const Vector2 last = rect->ScreenPosition();
   a->Destroy();
   Step();
-  On<Transform>("Camera")->MoveBy(kUp);
+  crane->GetTransform().MoveBy(kUp);
   Step();
   EXPECT_EQ(rect->ScreenPosition(), last);
 
