@@ -10,6 +10,7 @@ using namespace Runtime;
 namespace {
 
 constexpr const char* kUrlFormat = "https://{1}/store/apps/details?id={0}";
+constexpr std::size_t kLargestPage = 8 << 20;
 /// Three or four numbers, as in [["1.2.3"]].
 constexpr std::string_view kVersionPattern = R"(\[\[\"(\d+\.)(\d+\.)(\d+\.)?(\d+)\"\]\])";
 
@@ -29,7 +30,7 @@ std::string KezAndroidStoreAppVersionApi::Host() const {
 
 Task<KezStoreAppVersionResponse> KezAndroidStoreAppVersionApi::HandleOnGet(
     std::string applicationIdentifier) {
-  return LookUp(std::move(applicationIdentifier), kUrlFormat, &VersionIn);
+  return LookUp(std::move(applicationIdentifier), {kUrlFormat, kLargestPage, &VersionIn});
 }
 
 }  // namespace Kezmo::Web::Api::Store::Platform::Android

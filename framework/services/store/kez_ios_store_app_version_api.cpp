@@ -10,6 +10,8 @@ using namespace Runtime;
 namespace {
 
 constexpr const char* kUrlFormat = "https://{1}/lookup?bundleId={0}";
+/// Parsing takes time by the square of an object's keys, so megabytes could take minutes.
+constexpr std::size_t kLargestAnswer = 64 << 10;
 
 std::optional<Version> VersionIn(std::string_view answer) {
   const auto lookup = JsonSerializer::Deserialize<KezIosStoreAppVersionResponse>(answer);
@@ -35,7 +37,7 @@ std::string KezIosStoreAppVersionApi::Host() const {
 
 Task<KezStoreAppVersionResponse> KezIosStoreAppVersionApi::HandleOnGet(
     std::string applicationIdentifier) {
-  return LookUp(std::move(applicationIdentifier), kUrlFormat, &VersionIn);
+  return LookUp(std::move(applicationIdentifier), {kUrlFormat, kLargestAnswer, &VersionIn});
 }
 
 }  // namespace Kezmo::Web::Api::Store::Platform::Ios

@@ -9,7 +9,7 @@ using namespace Runtime;
 
 namespace {
 
-constexpr WebOptions kLimits{.timeout = 5};
+constexpr float kTimeoutSeconds = 5;
 
 }  // namespace
 
@@ -19,13 +19,15 @@ Task<KezStoreAppVersionResponse> KezStoreAppVersionApiBase::Get(std::string appl
 }
 
 Task<KezStoreAppVersionResponse> KezStoreAppVersionApiBase::LookUp(
-    std::string applicationIdentifier, const char* urlFormat, VersionReader read) {
-  const std::string url = fmt::format(fmt::runtime(urlFormat), applicationIdentifier, Host());
-  const auto answer = co_await Runtime::Web::Get(url, kLimits);
+    std::string applicationIdentifier, Endpoint endpoint) {
+  const std::string url =
+      fmt::format(fmt::runtime(endpoint.urlFormat), applicationIdentifier, Host());
+  const WebOptions limits{.timeout = kTimeoutSeconds, .largestBody = endpoint.largestAnswer};
+  const auto answer = co_await Runtime::Web::Get(url, limits);
 
   std::optional<Version> version;
   try {
-    if (!answer.HasFailed()) version = read(answer.content);
+    if (!answer.HasFailed()) version = endpoint.read(answer.content);
   } catch (const Error&) {
     // An answer that can't be read is as good as none.
   }

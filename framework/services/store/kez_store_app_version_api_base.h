@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,16 +27,21 @@ class KezStoreAppVersionApiBase : public IKezStoreAppVersionApi {
   }
 
  protected:
-  /// Finds the version in a store's answer. It may throw a Runtime::Error in place of finding none.
-  using VersionReader = std::optional<Runtime::Version> (*)(std::string_view answer);
+  /// How a store is asked, and how its answer is read.
+  struct Endpoint {
+    const char* urlFormat;      ///< {0} is the identifier and {1} the host.
+    std::size_t largestAnswer;  ///< In bytes: no more than `read` gets through within a frame.
+    /// It may throw a Runtime::Error in place of finding no version.
+    std::optional<Runtime::Version> (*read)(std::string_view answer);
+  };
 
   /// Asks the store, which is reachable.
   virtual Runtime::Task<KezStoreAppVersionResponse> HandleOnGet(
       std::string applicationIdentifier) = 0;
 
-  /// Reads the version at `urlFormat`, in which {0} is the identifier and {1} the host.
+  /// The version at `endpoint`, or else FakeApi's answer.
   Runtime::Task<KezStoreAppVersionResponse> LookUp(std::string applicationIdentifier,
-                                                   const char* urlFormat, VersionReader read);
+                                                   Endpoint endpoint);
 
  private:
   std::shared_ptr<IKezStoreAppVersionApi> fakeApi = std::make_shared<KezFakeStoreAppVersionApi>();

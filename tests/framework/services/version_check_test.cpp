@@ -63,6 +63,7 @@ TEST_F(VersionCheckTest, OnlyAReadableNewerVersionOnThePageIsAnUpdate) {
   const std::string digits(200'000, '7');
   for (const auto& [answer, outcome] : std::vector<std::pair<Testing::Answer, std::string>>{
            {{kNewerPage}, "update test.bundle 1.0.4"},
+           {{std::string(2'000'000, ' ') + kNewerPage}, "update test.bundle 1.0.4"},
            {{R"([["1.0.3"]])"}, kLatest},
            {{R"([["1.0.2"]])"}, "Current version '1.0.3' is greater than latest version '1.0.2'."},
            {{"\xFF\n[[\"2.0.1.7\"]] [[\"3.0.0\"]]"}, "update test.bundle 2.0.1.7"},
@@ -150,7 +151,10 @@ TEST_F(VersionCheckTest, TheLookupGivesItsFirstResultOrElseTheInstalledVersion) 
           {R"({"resultCount": 1, "results": [{"version": "soon"}]})", "1.0.3"},
           {"null", "1.0.3"},
           {"[1]", "1.0.3"},
+          {std::string(60'000, '['), "1.0.3"},
           {std::string(200'000, '7'), "1.0.3"},
+          {R"({"resultCount": 1, "results": [{"version": "2.1"}]})" + std::string(70'000, ' '),
+           "1.0.3"},
       }) {
     server.Serve("/lookup", {body});
     const KezStoreAppVersionResponse response = Await(client.Get("other.app"));
