@@ -2,6 +2,7 @@
 
 #include "framework/core/bus/kez_message_bus.h"
 #include "framework/services/store/kez_android_store_app_version_api.h"
+#include "framework/services/store/kez_fake_store_app_version_api.h"
 #include "framework/services/store/kez_store_app_version_events.h"
 #include "runtime/net/web.h"
 #include "runtime/world/application.h"
@@ -35,10 +36,17 @@ Task<> Check(Version current, Task<KezStoreAppVersionResponse> lookup) {
 
 }  // namespace
 
+Task<KezStoreAppVersionResponse> IKezStoreAppVersionApi::Get() {
+  return Get(Application::Current().Settings().bundleIdentifier);
+}
+
 void KezStoreAppVersionApi::Describe(TypeBuilder<KezStoreAppVersionApi>& type) {
   type.Base<KezGlobalSingletonBase>();
   type.Field("ApplicationIdentifier", &KezStoreAppVersionApi::applicationIdentifier);
 }
+
+KezStoreAppVersionApi::KezStoreAppVersionApi()
+    : fakeApi(std::make_shared<KezFakeStoreAppVersionApi>()) {}
 
 void KezStoreAppVersionApi::OnCreate() {
   KezGlobalSingletonBase::OnCreate();

@@ -5,18 +5,35 @@
 #include <utility>
 
 #include "framework/core/singletons/kez_global_singleton_base.h"
-#include "framework/services/store/kez_fake_store_app_version_api.h"
+#include "framework/services/store/kez_store_app_version_response.h"
+#include "runtime/flow/task.h"
 
 namespace Kezmo::Web::Api::Store {
 
-/// When it is created, compares the installed version with the store's and publishes one of
-/// KezStoreAppVersionEvents: at once when the store is unreachable, else within five seconds.
+using API::Store::Model::KezStoreAppVersionResponse;
+
+/// Asks a store which version of an app it holds. When it can't be asked or understood, the answer
+/// is the installed version.
+class IKezStoreAppVersionApi {
+ public:
+  virtual ~IKezStoreAppVersionApi() = default;
+
+  /// For the app's own bundle identifier.
+  virtual Runtime::Task<KezStoreAppVersionResponse> Get();
+  virtual Runtime::Task<KezStoreAppVersionResponse> Get(std::string applicationIdentifier) = 0;
+};
+
+/// When it is created, compares the installed version with the store's: at once when the store is
+/// unreachable, else within five seconds. It publishes one of KezStoreAppVersionEvents, or only
+/// logs a line when the store's version is the older one.
 class KezStoreAppVersionApi
     : public DesignPatterns::Singleton::KezGlobalSingletonBase<IKezStoreAppVersionApi,
                                                                KezStoreAppVersionApi>,
       public virtual IKezStoreAppVersionApi {
  public:
   static void Describe(Runtime::TypeBuilder<KezStoreAppVersionApi>& type);
+
+  KezStoreAppVersionApi();
 
   void OnCreate() override;
 
@@ -37,7 +54,7 @@ class KezStoreAppVersionApi
 
  private:
   std::string applicationIdentifier;
-  std::shared_ptr<IKezStoreAppVersionApi> fakeApi = std::make_shared<KezFakeStoreAppVersionApi>();
+  std::shared_ptr<IKezStoreAppVersionApi> fakeApi;
 };
 
 }  // namespace Kezmo::Web::Api::Store
