@@ -17,9 +17,9 @@ constexpr float kLifeSeconds = 5;
 
 void KezUpdateAppVersionView::Describe(TypeBuilder<KezUpdateAppVersionView>& type) {
   type.Base<KezBaseView>();
-  type.Field("AppleAppId", &KezUpdateAppVersionView::AppleAppId);
-  type.Field("CancelButton", &KezUpdateAppVersionView::CancelButton);
-  type.Field("OkButton", &KezUpdateAppVersionView::OkButton);
+  type.Field("AppleAppId", &KezUpdateAppVersionView::appleAppId);
+  type.Field("CancelButton", &KezUpdateAppVersionView::cancelButton);
+  type.Field("OkButton", &KezUpdateAppVersionView::okButton);
 }
 
 void KezUpdateAppVersionView::OnCreate() {
@@ -46,16 +46,15 @@ void KezUpdateAppVersionView::SetApplicationIdentifier(std::string value) {
 
 void KezUpdateAppVersionView::RegisterEventHandlers() {
   KezMessageBus::OnEvent<VersionEvents::OnLatest>().Subscribe(
-      this, [this](VersionEvents::OnLatest& evnt) { HandleOnVersionLatestEvent(evnt); });
+      this, [this](VersionEvents::OnLatest& event) { HandleOnVersionLatestEvent(event); });
   KezMessageBus::OnEvent<VersionEvents::OnUpdate>().Subscribe(
-      this, [this](VersionEvents::OnUpdate& evnt) { HandleOnVersionUpdateEvent(evnt); });
+      this, [this](VersionEvents::OnUpdate& event) { HandleOnVersionUpdateEvent(event); });
 
-  if (CancelButton) {
-    clickListeners.Add(
-        CancelButton->OnClick().Subscribe(this, [this] { HandleOnCancelButtonClick(); }));
+  if (const auto button = CancelButton()) {
+    clickListeners.Add(button->OnClick().Subscribe(this, [this] { HandleOnCancelButtonClick(); }));
   }
-  if (OkButton) {
-    clickListeners.Add(OkButton->OnClick().Subscribe(this, [this] { HandleOnOkButtonClick(); }));
+  if (const auto button = OkButton()) {
+    clickListeners.Add(button->OnClick().Subscribe(this, [this] { HandleOnOkButtonClick(); }));
   }
 }
 
@@ -68,12 +67,12 @@ void KezUpdateAppVersionView::HandleOnOkButtonClick() {
   Destroy();
 }
 
-void KezUpdateAppVersionView::HandleOnVersionLatestEvent(VersionEvents::OnLatest& /*evnt*/) {
+void KezUpdateAppVersionView::HandleOnVersionLatestEvent(VersionEvents::OnLatest& /*event*/) {
   Destroy();
 }
 
-void KezUpdateAppVersionView::HandleOnVersionUpdateEvent(VersionEvents::OnUpdate& evnt) {
-  SetApplicationIdentifier(evnt.ApplicationIdentifier());
+void KezUpdateAppVersionView::HandleOnVersionUpdateEvent(VersionEvents::OnUpdate& event) {
+  SetApplicationIdentifier(event.ApplicationIdentifier());
   Show();
 }
 

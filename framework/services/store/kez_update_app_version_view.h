@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "framework/engine/views/kez_base_view.h"
 #include "framework/services/store/kez_store_app_version_events.h"
@@ -26,9 +27,14 @@ class KezUpdateAppVersionView : public KezBaseView {
   std::string ApplicationIdentifier() const;
   void SetApplicationIdentifier(std::string value);
 
-  std::string AppleAppId;
-  Runtime::Ref<Runtime::Button> CancelButton;  ///< Either button may be left out.
-  Runtime::Ref<Runtime::Button> OkButton;
+  /// For a subclass that opens another store; this class does not read it.
+  virtual std::string AppleAppId() const { return appleAppId; }
+  virtual void SetAppleAppId(std::string value) { appleAppId = std::move(value); }
+  /// Either button may be left out.
+  virtual Runtime::Ref<Runtime::Button> CancelButton() const { return cancelButton; }
+  virtual void SetCancelButton(Runtime::Ref<Runtime::Button> value) { cancelButton = value; }
+  virtual Runtime::Ref<Runtime::Button> OkButton() const { return okButton; }
+  virtual void SetOkButton(Runtime::Ref<Runtime::Button> value) { okButton = value; }
 
  protected:
   /// Cancelled when the view is destroyed.
@@ -38,11 +44,15 @@ class KezUpdateAppVersionView : public KezBaseView {
   virtual void UnRegisterEventHandlers();
   virtual void HandleOnCancelButtonClick();
   virtual void HandleOnOkButtonClick();
-  virtual void HandleOnVersionLatestEvent(VersionEvents::OnLatest& evnt);
-  virtual void HandleOnVersionUpdateEvent(VersionEvents::OnUpdate& evnt);
+  virtual void HandleOnVersionLatestEvent(VersionEvents::OnLatest& event);
+  virtual void HandleOnVersionUpdateEvent(VersionEvents::OnUpdate& event);
 
  private:
   Runtime::Task<> DestroyLater();
+
+  std::string appleAppId;
+  Runtime::Ref<Runtime::Button> cancelButton;
+  Runtime::Ref<Runtime::Button> okButton;
 
   std::string applicationIdentifier;
   Runtime::CancellationSource destruction;

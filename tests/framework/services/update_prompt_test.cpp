@@ -60,7 +60,7 @@ TEST_F(UpdatePromptTest, WhileHiddenItLetsEveryTapThroughAndGoesAfterFiveSeconds
   int clicks = 0;
   beneath->Add<Button>()->OnClick().Subscribe(beneath, [&] { ++clicks; });
 
-  Tap(prompt->OkButton);
+  Tap(prompt->OkButton());
   EXPECT_EQ(clicks, 1);
   RunFor(4.7f);
   EXPECT_FALSE(prompt->GetObject().IsActive());
@@ -86,20 +86,20 @@ TEST_F(UpdatePromptTest, ShownLateItStillGoesFiveSecondsOfGameTimeAfterItsCreati
 
 TEST_F(UpdatePromptTest, OkOpensTheStoresPageOfTheAppThatWasOfferedLast) {
   OfferUpdate("other.app");
-  Tap(prompt->OkButton);
+  Tap(prompt->OkButton());
   EXPECT_FALSE(prompt);
 
   SetUp();
   OfferUpdate("other.app");
   OfferUpdate();
-  Tap(prompt->OkButton);
+  Tap(prompt->OkButton());
   EXPECT_THAT(opened->urls, testing::ElementsAre("market://details?id=other.app",
                                                  "market://details?id=com.kezmo.ostrane"));
 }
 
 TEST_F(UpdatePromptTest, CancelOpensNothing) {
   OfferUpdate();
-  Tap(prompt->CancelButton);
+  Tap(prompt->CancelButton());
   EXPECT_FALSE(prompt);
   EXPECT_THAT(opened->urls, testing::IsEmpty());
 }

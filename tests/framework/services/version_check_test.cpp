@@ -33,9 +33,11 @@ class VersionCheckTest : public Testing::WebTest {
 
   template <class Event>
   void Record(std::string kind) {
-    Reactive::KezMessageBus::OnEvent<Event>().Subscribe(Owner::TheRun(), [this, kind](Event& evnt) {
-      outcomes.push_back(kind + " " + evnt.ApplicationIdentifier() + " " + evnt.Version().ToText());
-    });
+    Reactive::KezMessageBus::OnEvent<Event>().Subscribe(
+        Owner::TheRun(), [this, kind](Event& event) {
+          outcomes.push_back(kind + " " + event.ApplicationIdentifier() + " " +
+                             event.Version().ToText());
+        });
   }
 
   void StartCheck(const std::string& fields = "{}") {
