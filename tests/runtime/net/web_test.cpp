@@ -1,5 +1,9 @@
 #include "tests/web_support/web_test.h"
 
+#include <arpa/inet.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include "runtime/graphics/pictures/texture.h"
 #include "runtime/net/web.h"
 
@@ -73,6 +77,32 @@ TEST_F(WebTest, NeitherAFrameNorTheEndOfTheRunWaitsForASilentServer) {
   Step(10);
   Shutdown();
   EXPECT_FALSE(response);
+}
+
+TEST_F(WebTest, ADroppedRequestHangsUpWhileTheRunGoesOn) {
+  // A bare socket, since the server does not tell when a client leaves.
+  const int listener = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+  sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+  socklen_t length = sizeof address;
+  ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), length), 0);
+  ASSERT_EQ(listen(listener, 1), 0);
+  ASSERT_EQ(getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
+
+  std::optional<WebResponse<std::string>> response;
+  const std::string url = fmt::format("https://127.0.0.1:{}/", ntohs(address.sin_port));
+  Disposable request =
+      Tasks::Start(Owner::TheRun(), Keep(Web::Get(url, {.timeout = 1e6f}), &response));
+  int connection = -1;
+  StepUntil([&] { return (connection = accept(listener, nullptr, nullptr)) >= 0; });
+
+  request.Dispose();
+  StepUntil([&] {
+    char byte = 0;
+    return recv(connection, &byte, 1, MSG_DONTWAIT) == 0;
+  });
+  EXPECT_FALSE(response);
+  close(connection);
+  close(listener);
 }
 
 TEST_F(WebTest, MakesATextureOnlyOfAPictureOfASoundSize) {
