@@ -14,6 +14,13 @@ namespace {
 constexpr float kLineWidth = 0.002f;  ///< As a share of the screen's height.
 constexpr int kCircleSegments = 24;
 
+Matrix Placed(Vector3 center, Vector3 size) {
+  Matrix matrix;
+  for (int axis = 0; axis < 3; ++axis) matrix[axis][axis] = glm::abs(size[axis]);
+  matrix[3] = Vector4(center, 1);
+  return matrix;
+}
+
 }  // namespace
 
 void DebugShapes::SetEnabled(bool enabled) { Run::Get<DebugShapes>().isEnabled = enabled; }
@@ -22,13 +29,21 @@ void DebugShapes::Line(Vector3 from, Vector3 to, Color color) {
   auto& self = Run::Get<DebugShapes>();
   if (!self.frame) return;
   const View& view = self.frame->GetView();
+  // Behind the eye its width would be negative, which twists the whole band.
+  if (view.DepthOf(from) > view.DepthOf(to)) std::swap(from, to);
+  const float nearest = view.DepthOf(from);
+  const float farthest = view.DepthOf(to);
+  if (farthest <= view.nearPlane) return;
+  if (nearest < view.nearPlane) {
+    from = glm::mix(from, to, (view.nearPlane - nearest) / (farthest - nearest));
+  }
   const Vector2 depths(view.DepthOf(from), view.DepthOf(to));
   AddRibbon(self.shapes, view, from, to, depths * (2 * view.spread.y * kLineWidth), color);
 }
 
 void DebugShapes::Sphere(Vector3 center, float radius, Color color) {
   static const Geometry ball = MeshPart{.shape = Shape::Sphere}.Build(Detail::Coarse);
-  AddSolid(ball, center, Vector3(2 * radius), color);
+  Solid(ball, Placed(center, Vector3(2 * radius)), color);
 }
 
 void DebugShapes::WireSphere(Vector3 center, float radius, Color color) {
@@ -44,7 +59,7 @@ void DebugShapes::WireSphere(Vector3 center, float radius, Color color) {
 
 void DebugShapes::Box(Vector3 center, Vector3 size, Color color) {
   static const Geometry cube = MeshPart{.shape = Shape::Box}.Build(Detail::Coarse);
-  AddSolid(cube, center, size, color);
+  Solid(cube, Placed(center, size), color);
 }
 
 void DebugShapes::WireBox(Vector3 center, Vector3 size, Color color) {
@@ -78,7 +93,7 @@ void DebugShapes::Gather(DrawListBuilder& frame) {
                     Material::kTransparentQueue + 1);
 }
 
-void DebugShapes::AddSolid(const Geometry& solid, Vector3 center, Vector3 size, Color color) {
+void DebugShapes::Solid(const Geometry& solid, const Matrix& matrix, Color color) {
   auto& self = Run::Get<DebugShapes>();
   if (!self.frame) return;
   Geometry& shapes = self.shapes;
@@ -86,7 +101,7 @@ void DebugShapes::AddSolid(const Geometry& solid, Vector3 center, Vector3 size, 
   for (const int index : solid.triangles) shapes.triangles.push_back(first + index);
   for (std::size_t index = 0; index < solid.vertices.size(); ++index) {
     const Vector3 normal = solid.normals[index];
-    shapes.vertices.push_back(center + solid.vertices[index] * glm::abs(size));
+    shapes.vertices.emplace_back(matrix * Vector4(solid.vertices[index], 1));
     shapes.normals.push_back(normal);
     shapes.uvs.emplace_back();
     shapes.colors.push_back((color * (0.85f + 0.15f * normal.y)).WithAlpha(color.a));

@@ -20,13 +20,13 @@ class DebugShapes {
   static void WireSphere(Vector3 center, float radius, Color color);
   static void Box(Vector3 center, Vector3 size, Color color);
   static void WireBox(Vector3 center, Vector3 size, Color color);
+  /// Any triangles with normals, moved by `matrix`.
+  static void Solid(const Geometry& solid, const Matrix& matrix, Color color);
 
   /// Calls the hooks, if they are on, and adds what they draw to the frame.
   static void Gather(DrawListBuilder& frame);
 
  private:
-  static void AddSolid(const Geometry& solid, Vector3 center, Vector3 size, Color color);
-
   bool isEnabled = false;
   DrawListBuilder* frame = nullptr;  ///< Only while the hooks run.
   Geometry shapes;

@@ -252,6 +252,18 @@ TEST_F(OffScreenDisplayTest, LinesShowAlwaysAndDebugShapesOnlyWhenSwitchedOn) {
   }
 }
 
+class Rail : public Component {
+ public:
+  void OnDrawDebug() override { DebugShapes::Line({0, -1, 1000}, {0, -1, -1000}, Colors::kBlack); }
+};
+
+TEST_F(OffScreenDisplayTest, ADebugLineThatRunsPastTheEyeStaysThin) {
+  Make<Rail>();
+  DebugShapes::SetEnabled(true);
+  Draw();
+  EXPECT_LT(ShareOf([](Color color) { return color.b < 0.5f; }), 0.01f);
+}
+
 TEST_F(OffScreenDisplayTest, AScreenOfAnyShapeIsDrawn) {
   PlaceUnlit({}, Vector3(2), Colors::kRed);
   for (const Vector2Int& size : {Vector2Int(1, 1), {2000, 1}, {1, 2000}}) {
