@@ -140,13 +140,9 @@ void WedgeSensor::OnDrawDebug() {
                         isSeen ? Colors::kGreen : Colors::kWhite);
   }
 
-  if (!mesh) return;
-  const std::vector<Vector3>& corners = mesh->Vertices();
-  for (std::size_t corner = 0; corner < corners.size(); ++corner) {
-    const std::size_t next = corner % 3 == 2 ? corner - 2 : corner + 1;
-    DebugShapes::Line(transform.PointToWorld(corners[corner]),
-                      transform.PointToWorld(corners[next]), Colors::kRed);
-  }
+  // See-through, or it would hide the markers of just what it sees.
+  const Color red = Colors::kRed.WithAlpha(0.4f);
+  if (mesh) DebugShapes::Solid(*mesh->GetGeometry(), transform.WorldMatrix(), red);
 }
 
 void WedgeSensor::ApplySettings() {
