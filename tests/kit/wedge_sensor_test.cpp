@@ -1,7 +1,6 @@
 #include "kit/sensors/wedge_sensor.h"
 
 #include <cstdlib>
-#include <new>
 
 #include "runtime/graphics/mesh_renderer.h"
 #include "runtime/physics/sphere_collider.h"
@@ -13,18 +12,16 @@ thread_local long allocationCount = 0;
 
 }  // namespace
 
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+// Counted below operator new, which the physics library passes by.
+#ifdef __SANITIZE_ADDRESS__
+extern "C" void __sanitizer_malloc_hook(const volatile void*, std::size_t) { ++allocationCount; }
+#else
+extern "C" void* __libc_malloc(std::size_t size);
+extern "C" void* malloc(std::size_t size) noexcept {
   ++allocationCount;
-  return std::malloc(size);
+  return __libc_malloc(size);
 }
-
-void* operator new(std::size_t size) {
-  void* memory = operator new(size, std::nothrow);
-  return memory ? memory : throw std::bad_alloc();
-}
-
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+#endif
 
 namespace Kezmo::HyperCasual {
 namespace {
@@ -107,11 +104,14 @@ TEST_F(WedgeSensorTest, TakesFiftyCollidersAndFiltersThemByLayer) {
 }
 
 TEST_F(WedgeSensorTest, AScanAllocatesNothing) {
-  Place({-2, 0.5f, 4}, kWall);
+  const long beforePlacing = allocationCount;
+  const auto wall = Place({-2, 0.5f, 4}, kWall);
   for (float x = -6; x < 6; x += 0.2f) Place({x, 0, 8});
+  ASSERT_GT(allocationCount, beforePlacing);
   sensor->OnObjectDetected().Subscribe(sensor, [] {});
   sensor->Scan();
 
+  wall->GetTransform().MoveBy(kRight * 3.0f);
   const long before = allocationCount;
   sensor->Scan();
   EXPECT_EQ(allocationCount, before);
