@@ -15,7 +15,7 @@ void KezImagePercentView::Describe(TypeBuilder<KezImagePercentView>& type) {
 void KezImagePercentView::OnFrame() {
   const float fillAmount = image->fillAmount;
   if (fillAmount == previousFillAmount) return;
-  text->SetText(Text::FormatPattern(format, {std::to_string(static_cast<int>(fillAmount * 100))}));
+  text->SetText(Text::FormatPattern(format, {static_cast<int>(fillAmount * 100)}));
   previousFillAmount = fillAmount;
 }
 
