@@ -112,6 +112,15 @@ struct TouchEvents {
   struct FingerTouch {};
 };
 
+/// Calls `onHit` with the damage of each shot that lands on the object of `target`, its owner.
+template <class Handler>
+Runtime::Disposable SubscribeToHits(Runtime::Script* target, Handler onHit) {
+  return KezMessageBus::OnEvent<CollisionEvents::OnCollisionEnter>().Subscribe(
+      target, [target, onHit](const auto& hit) {
+        if (hit.CollisionObject == target->GetObject()) onHit(hit.Sensity);
+      });
+}
+
 /// Asks for the one haptic that the game uses.
 inline void RequestSoftImpact() {
   KezMessageBus::Publish(HapticEvents::HapticStart{.HapticType = Runtime::HapticKind::SoftImpact});

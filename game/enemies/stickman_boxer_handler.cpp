@@ -77,10 +77,7 @@ void StickmanBoxerHandler::LevelProcces() { LoseLevels(1); }
 
 void StickmanBoxerHandler::RegisterEventHandlers() {
   Level.Subscribe(this, [this] { ColorChange(); });
-  KezMessageBus::OnEvent<CollisionEvents::OnCollisionEnter>().Subscribe(
-      this, [this](const auto& hit) {
-        if (hit.CollisionObject == GetObject()) TakeHit(hit.Sensity);
-      });
+  SubscribeToHits(this, [this](int damage) { TakeHit(damage); });
 }
 
 void StickmanBoxerHandler::TakeHit(int damage) {

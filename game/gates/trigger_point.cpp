@@ -25,10 +25,9 @@ void TriggerPoint::OnTriggerContact(Collider& other) {
 Ref<Collider> TriggerPoint::GetCollider() { return FindOnce(collider); }
 
 void TriggerPoint::RegisterEventHandlers() {
-  KezMessageBus::OnEvent<CollisionEvents::OnCollisionEnter>().Subscribe(
-      this, [this](const auto& hit) {
-        if (isCounter && hit.CollisionObject == GetObject()) counterGate->AddLevel(hit.Sensity);
-      });
+  SubscribeToHits(this, [this](int damage) {
+    if (isCounter) counterGate->AddLevel(damage);
+  });
 }
 
 }  // namespace Kezmo::Ostrane

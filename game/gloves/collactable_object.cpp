@@ -44,10 +44,7 @@ void CollactableObject::OnTriggerContact(Collider& other) {
 }
 
 void CollactableObject::RegisterEventHandlers() {
-  disposable = KezMessageBus::OnEvent<CollisionEvents::OnCollisionEnter>().Subscribe(
-      this, [this](const auto& hit) {
-        if (hit.CollisionObject == GetObject()) TakeHit(hit.Sensity);
-      });
+  disposable = SubscribeToHits(this, [this](int damage) { TakeHit(damage); });
 }
 
 void CollactableObject::TakeHit(int damage) {

@@ -22,10 +22,7 @@ void RopeObstacle::OnTriggerContact(Collider& other) {
 }
 
 void RopeObstacle::RegisterEventHandlers() {
-  KezMessageBus::OnEvent<CollisionEvents::OnCollisionEnter>().Subscribe(
-      this, [this](const auto& hit) {
-        if (hit.CollisionObject == GetObject()) TakeHit(hit.Sensity);
-      });
+  SubscribeToHits(this, [this](int damage) { TakeHit(damage); });
 }
 
 void RopeObstacle::TakeHit(int damage) {
