@@ -12,12 +12,6 @@ namespace Kezmo::Ostrane {
 
 using namespace Runtime;
 
-namespace {
-
-constexpr char kMaterialPrefix[] = "GlovTextures/Glove_mat";
-
-}  // namespace
-
 void GloveColorHandler::Describe(TypeBuilder<GloveColorHandler>& type) {
   type.Field("difficulty", &GloveColorHandler::difficulty);
 }
@@ -38,9 +32,8 @@ void GloveColorHandler::SetTexture() {
   const Ref<Glove> glove = Find<Glove>();
   if (!glove || difficulty->Ranges.empty()) return;
 
-  const DifficultyRange range = difficulty->GetRangeForDifficulty(static_cast<float>(glove->Level))
-                                    .value_or(difficulty->Ranges.back());
-  const auto material = Resources::Load<Material>(kMaterialPrefix + std::to_string(range.Amount));
+  const float number = difficulty->GetLevelForDifficulty(static_cast<float>(glove->Level));
+  const auto material = Resources::Load<Material>(fmt::format("GlovTextures/Glove_mat{}", number));
   for (const Ref<MeshRenderer>& mesh : glove->meshList) mesh->SetMaterial(material);
 }
 
