@@ -30,7 +30,7 @@ class CameraSystem : public Runtime::Script {
   std::vector<Runtime::Ref<Runtime::VirtualCamera>> Cameras;  ///< Each has a CameraHandler.
   Runtime::Ref<Runtime::ParticleEmitter> Conffeti;            ///< A template.
   Runtime::Ref<Runtime::Transform> ConffetiInstantiedPoint;
-  float SettingValue = 0;
+  float SettingValue = 0;  ///< No effect.
 
  protected:
   virtual void RegisterEventHandlers();
@@ -39,8 +39,8 @@ class CameraSystem : public Runtime::Script {
   Runtime::Routine ShakeRoutine();
   void Noise(float /*amplitudeGain*/, float /*frequencyGain*/) {}
 
-  float shakeIntensity = 0;
-  float shakeTiming = 0;  ///< Seconds.
+  float shakeIntensity = 0;  ///< No effect.
+  float shakeTiming = 0;     ///< Seconds.
 
   Runtime::Ref<Runtime::CameraNoise> currentPerlin;  ///< That of the camera enabled last.
 };

@@ -15,8 +15,8 @@ class CoinEffect : public Runtime::Script {
 
   void OnFrame() override;
 
-  float Speed = 0;  ///< Degrees per second.
-  Runtime::Ref<Data::Model::KezMovementDirection> DirectionValue;
+  float Speed = 0;                                                 ///< Degrees per second.
+  Runtime::Ref<Data::Model::KezMovementDirection> DirectionValue;  ///< No effect.
 
  private:
   float spin = 0;  ///< Degrees. At this tilt it can't be read back from the rotation.

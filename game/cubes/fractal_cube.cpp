@@ -75,7 +75,7 @@ void FractalCube::Recoil() {
 void FractalCube::Shatter() {
   regularObject->SetActive(false);
   fractalObject->SetActive(true);
-  // The shards collide just long enough to push each other apart.
+  // Solid shards get just long enough to push each other apart.
   After(0.1f, [this] {
     for (const Transform* shard : fractalObject->GetTransform().Children()) {
       shard->GetObject().Find<Collider>()->SetEnabled(false);

@@ -37,8 +37,8 @@ class FractalCube : public Runtime::Script {
   Runtime::Ref<Runtime::SceneObject> regularObject;  ///< The cube in one piece.
   Runtime::Ref<Runtime::SceneObject> fractalObject;  ///< Inactive; its children are the shards.
   Runtime::Ref<Runtime::WorldText> levelText;
-  float hitPunchTime = 0;  ///< Seconds for each half of the pulse.
-  float hitPunchMultipler = 0;
+  float hitPunchTime = 0;             ///< Seconds for each half of the pulse.
+  float hitPunchMultipler = 0;        ///< No effect: a pulse is always a tenth.
   float hitZAxisMovement = 0;         ///< How far a hit pushes it down the track.
   float mainColliderPasifeDelay = 0;  ///< Seconds from shattering until the object is deactivated.
   Runtime::Ref<Runtime::Transform> explosionObject;

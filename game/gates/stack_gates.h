@@ -12,7 +12,7 @@ class MergeGate : public Gate {
   void OnTrigger() override;
 };
 
-/// Takes the carried gloves away, and with them the level of the runner's own.
+/// Takes the carried gloves away and, if there were any, the level of the runner's own.
 class SubtractGate : public Gate {
  public:
   void OnDestroy() override { UnRegisterEventHandlers(); }

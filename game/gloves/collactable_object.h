@@ -30,13 +30,13 @@ class CollactableObject : public Glove {
   void TakeHit(int damage);
   void TurnTextAround();
 
-  Runtime::Ref<CollactableAnimation> animation;
+  Runtime::Ref<CollactableAnimation> animation;  ///< No effect: the one on its own object plays.
   Runtime::Ref<CollactableTextAnimation> collactableTextAnimation;
   Runtime::Ref<Runtime::Transform> text;  ///< Holds the label.
   Runtime::Vector3 rotateValue;           ///< The label's world angles once it is carried.
   float rotateTime = 0;
-  float yAxisMove = 0;  ///< How far the label rises once it is carried.
-  float yAxisMoveTime = 0;
+  float yAxisMove = 0;      ///< How far the label rises once it is carried.
+  float yAxisMoveTime = 0;  ///< No effect.
 
   Runtime::Disposable disposable;
 };

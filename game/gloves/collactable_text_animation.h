@@ -13,13 +13,14 @@ class CollactableTextAnimation : public Runtime::Script {
 
   void StartEffect();
 
-  float Scale = 0;              ///< Of `Text2`, at the height of the pop.
-  Runtime::Vector3 ScaleImage;  ///< The same for `Image`.
-  float Time = 0;               ///< Seconds up, and as many down.
-  Runtime::Ref<Runtime::SceneObject> Text1;
+  float Scale = 0;                           ///< Of `Text2`, at the height of the pop.
+  Runtime::Vector3 ScaleImage;               ///< The same for `Image`.
+  float Time = 0;                            ///< Seconds up, and as many down.
+  Runtime::Ref<Runtime::SceneObject> Text1;  ///< No effect.
   Runtime::Ref<Runtime::SceneObject> Text2;
   Runtime::Ref<Runtime::SceneObject> Image;
 
+  // No effect: a pop ends at fixed scales, whatever it began with.
   Runtime::Vector3 InitialText1Scale;
   Runtime::Vector3 InitialText2Scale;
   Runtime::Vector3 InitialImageScale;

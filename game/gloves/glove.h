@@ -11,7 +11,8 @@ class MeshRenderer;
 
 namespace Kezmo::Ostrane {
 
-/// A glove with a level: the runner's own, or one that waits on the track.
+/// A glove with a level: the runner's own, or one that waits on the track. The level decides its
+/// label and its look, not the damage of a shot.
 class Glove : public Runtime::Script {
  public:
   static void Describe(Runtime::TypeBuilder<Glove>& type);

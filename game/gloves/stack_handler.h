@@ -28,7 +28,8 @@ class StackHandler : public KezSceneSingletonBase<StackHandler> {
 
   /// Sends the carried gloves ahead, and leaves their levels to be merged.
   virtual void DeleteObject();
-  /// Throws the carried gloves away. If there were any, the runner's glove falls back to level 1.
+  /// Throws the carried gloves away, whatever the argument. If there were any, the runner's glove
+  /// falls back to level 1.
   virtual void DeleteObject(bool removeList);
   void RemoveItems() { DeleteObject(/*removeList=*/true); }
 
@@ -43,7 +44,7 @@ class StackHandler : public KezSceneSingletonBase<StackHandler> {
   /// How far the runner gets during one jump.
   Runtime::Vector3 JumpLead() const;
 
-  Runtime::Ref<Runtime::Transform> mainSlot;
+  Runtime::Ref<Runtime::Transform> mainSlot;  ///< No effect.
   Runtime::Ref<BoxGloveLevel> boxGloveLevel;
   Runtime::Ref<Runtime::ParticleEmitter> mergeParticle;  ///< A template.
 

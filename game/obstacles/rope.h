@@ -21,7 +21,7 @@ class Rope : public Runtime::Script {
   bool isDetached = false;
 
  private:
-  Runtime::Ref<Runtime::ParticleEmitter> snapFX;
+  Runtime::Ref<Runtime::ParticleEmitter> snapFX;  ///< No effect.
   std::vector<Runtime::Ref<Runtime::Body>> lineBodies;
   Runtime::Ref<Runtime::Transform> ropeTransform;  ///< What is seen of it.
   Runtime::Ref<Runtime::Collider> mCollider;

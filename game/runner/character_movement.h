@@ -33,10 +33,10 @@ class CharacterMovement : public KezSceneSingletonBase<CharacterMovement> {
 
   Runtime::Ref<Runtime::Body> RigidBody();
 
-  float Speed = 0;        ///< Units per second.
-  float StrafeSpeed = 0;  ///< Units per second for each point dragged within one physics step.
-  float StrafeLerpSpeed = 0;
-  float initialSpeed = 0;  ///< The speed that a knock-back ends with.
+  float Speed = 0;            ///< Units per second.
+  float StrafeSpeed = 0;      ///< Units per second for each point dragged within one physics step.
+  float StrafeLerpSpeed = 0;  ///< No effect: steering is not smoothed.
+  float initialSpeed = 0;     ///< The speed that a knock-back ends with.
 
  protected:
   virtual void RegisterEventHandlers();
@@ -47,7 +47,7 @@ class CharacterMovement : public KezSceneSingletonBase<CharacterMovement> {
 
   float _clampLocalX = 2;  ///< Half the lane's width.
   Runtime::Ref<Runtime::Transform> _localMover;
-  Runtime::Ref<PlayerSwerve> _playerSwerve;
+  Runtime::Ref<PlayerSwerve> _playerSwerve;  ///< No effect.
   Runtime::Ref<Runtime::ParticleEmitter> collisionParticle;
   float collisionSpeed = 0;  ///< The speed that a knock-back begins with.
   float collisionTime = 0;   ///< Seconds until it has died down.

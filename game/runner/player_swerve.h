@@ -5,7 +5,8 @@
 
 namespace Kezmo::Ostrane {
 
-/// Announces the player's drags on the bus.
+/// Announces the player's drags on the bus. They steer nothing: CharacterMovement reads the pointer
+/// itself.
 class PlayerSwerve : public Runtime::Script {
  public:
   static void Describe(Runtime::TypeBuilder<PlayerSwerve>& type);

@@ -49,7 +49,7 @@ class UpgradeButtonDatas : public Runtime::Asset {
   /// Nothing on the last step.
   std::optional<int> NextCost() const;
 
-  /// Those of `UpgradeButtonHandler`, unless others were set.
+  /// Those of `UpgradeButtonHandler`, unless others were set. The panel has a list of its own.
   Runtime::Ref<Runtime::Button> GetButton();
   Runtime::Ref<Runtime::Label> CostText();
 

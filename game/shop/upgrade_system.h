@@ -19,8 +19,8 @@ struct Buttons {
   static void Describe(Runtime::TypeBuilder<Buttons>& type);
 
   Runtime::Ref<UpgradeButtonDatas> buttonDatas;
-  Runtime::Ref<Runtime::SceneObject> buttonObject;
-  Runtime::Ref<Runtime::UiRect> rectTransform;
+  Runtime::Ref<Runtime::SceneObject> buttonObject;  ///< No effect.
+  Runtime::Ref<Runtime::UiRect> rectTransform;      ///< No effect.
 };
 
 /// The upgrade panel, and what the player has bought there. Track 0 is the glove's starting level,

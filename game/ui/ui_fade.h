@@ -23,7 +23,7 @@ class UIFade : public Runtime::Script {
   Runtime::Ref<Animation::KezSimpleAnimationPlayer> AnimationPlayer;
   float StartDelay = 0;                              ///< Seconds until the opening clip.
   Runtime::Ref<Runtime::SceneObject> CoinAnimation;  ///< Activated once the panel has settled.
-  float NextAnimationTime = 0;
+  float NextAnimationTime = 0;                       ///< No effect.
 
  private:
   bool isAvaiable = false;
