@@ -4,6 +4,7 @@
 
 #include "runtime/base/errors.h"
 #include "runtime/graphics/material.h"
+#include "runtime/graphics/mesh_renderer.h"
 #include "runtime/graphics/renderer.h"
 #include "runtime/graphics/text/world_text.h"
 
@@ -38,7 +39,14 @@ void MaterialGroup::Describe(TypeBuilder<MaterialGroup>& type) {
   type.Field("transparentMat", &MaterialGroup::transparentMat);
 }
 
-void MaterialGroup::OnFirstFrame() { childrens = GetObject().FindAllInChildren<Renderer>(); }
+void MaterialGroup::OnFirstFrame() {
+  for (const Ref<MeshRenderer>& mesh : GetObject().FindAllInChildren<MeshRenderer>()) {
+    childrens.push_back(mesh);
+  }
+  for (const Ref<WorldText>& text : GetObject().FindAllInChildren<WorldText>()) {
+    childrens.push_back(text);
+  }
+}
 
 void MaterialGroup::StartEffect() {
   After(fadeDuration, [this] { GetObject().SetActive(false); });

@@ -16,7 +16,7 @@ namespace Kezmo::Ostrane {
 enum class SurfaceType { Opaque, Transparent };
 enum class BlendMode { Alpha, Premultiply, Additive, Multiply };
 
-/// Fades out whatever was drawn on and below its object at its first frame.
+/// Fades out the meshes and texts that were active on and below its object at its first frame.
 class MaterialGroup : public Runtime::Script {
  public:
   static void Describe(Runtime::TypeBuilder<MaterialGroup>& type);

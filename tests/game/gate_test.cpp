@@ -78,12 +78,14 @@ TEST_F(GateTest, GateThatWasNotChosenFadesAwayButForWhatItIgnores) {
            {"name": "Other", "components": {"Gate": {}, "MeshRenderer": {},
               "MaterialGroup": {"fadeDuration": 0.4, "transparentMat": "@Glass", "IgnoreObjects": ["Post"]}},
             "children": [{"name": "Word", "components": {"WorldText": {}}},
+                         {"name": "Sparks", "components": {"ParticleEmitter": {"mode": "OnDemand", "material": {}}}},
                          {"name": "Post", "components": {"MeshRenderer": {"material": {}}}}]})");
   Touch("Thing");
   RunFor(0.18f);
   EXPECT_EQ(On<WorldText>("Word")->Alpha(), 0);
   EXPECT_NEAR(On<MeshRenderer>("Other")->GetMaterial()->Alpha(), 0.25f, 0.01f);
   EXPECT_EQ(On<MeshRenderer>("Post")->GetMaterial()->Alpha(), 1);
+  EXPECT_EQ(On<Renderer>("Sparks")->GetMaterial()->Alpha(), 1) << "neither a mesh nor a text";
   EXPECT_EQ(Assets::Load<Material>("Glass")->Alpha(), 1) << "other gates share it";
   EXPECT_TRUE(IsActive("Other"));
   RunFor(0.2f);
