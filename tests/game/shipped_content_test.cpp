@@ -2,6 +2,7 @@
 #include <map>
 
 #include "app/launch/all_types.h"
+#include "game/coins/coin_system.h"
 #include "game/enemies/stickman_boxer_handler.h"
 #include "game/gates/stack_gates.h"
 #include "game/gloves/collactable_animation.h"
@@ -152,6 +153,22 @@ TEST_F(ShippedContentTest, PlayAndNextAreUnderTheThumbAndTheCardsNeverStartTheRu
   RunFor(3);
   Tap({0.5f, 0.2f});
   EXPECT_EQ(Scenes::Active().name, "TutorialLevel1");
+}
+
+TEST_F(ShippedContentTest, RepeatedTapsOnNextSkipNeitherALevelNorTheShop) {
+  for (const float across : {0.3f, 0.5f}) {
+    std::filesystem::remove_all(dataFolder);
+    Launch();
+    RunFor(1);
+    CoinSystem::Instance()->AddCoin(1000);
+    Level::Instance()->StateChange(GameStates::Win);
+    RunFor(3);
+    for (int tap = 0; tap < 3; ++tap) Tap({across, 0.2f});
+    EXPECT_EQ(Scenes::Active().name, "TutorialLevel1") << across;
+    EXPECT_EQ(Level::Instance()->GameState.Value(), GameStates::Start) << across;
+    EXPECT_EQ(CoinSystem::Instance()->CurrentCoin(), 1000) << across;
+    Shutdown();
+  }
 }
 
 TEST_F(ShippedContentTest, DragHintWaitsForTheRunAndLeavesAfterAFewSeconds) {
