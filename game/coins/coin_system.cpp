@@ -28,7 +28,10 @@ void CoinSystem::OnFirstFrame() {
 
 int CoinSystem::CurrentCoin() const { return Preferences::GetInt(kKey); }
 
-void CoinSystem::SetCurrentCoin(int balance) { Preferences::SetInt(kKey, balance); }
+void CoinSystem::SetCurrentCoin(int balance) {
+  Preferences::MergeBy(kKey, MergeRules::AddChanges);
+  Preferences::SetInt(kKey, balance);
+}
 
 void CoinSystem::AddCoin(int count) { ChangeBalance(count); }
 

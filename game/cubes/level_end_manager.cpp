@@ -44,7 +44,10 @@ void LevelEndManager::OnFirstFrame() {
 
 int LevelEndManager::BreakedCube() const { return Preferences::GetInt(kKey); }
 
-void LevelEndManager::SetBreakedCube(int index) { Preferences::SetInt(kKey, index); }
+void LevelEndManager::SetBreakedCube(int index) {
+  Preferences::MergeBy(kKey, MergeRules::KeepHighest);
+  Preferences::SetInt(kKey, index);
+}
 
 void LevelEndManager::BreakedCubeProcces(const LevenEndCubeScore& reached) {
   if (reached.Level > BreakedCube()) SetBreakedCube(reached.Level);

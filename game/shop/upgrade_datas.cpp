@@ -37,7 +37,11 @@ int UpgradeButtonDatas::CurrentIndex() const {
   return std::max(0, std::min(Preferences::GetInt(Name()), last));
 }
 
-void UpgradeButtonDatas::SetCurrentIndex(int index) { Preferences::SetInt(Name(), index); }
+void UpgradeButtonDatas::SetCurrentIndex(int index) {
+  // Two steps that were both paid for both count.
+  Preferences::MergeBy(Name(), MergeRules::AddChanges);
+  Preferences::SetInt(Name(), index);
+}
 
 int UpgradeButtonDatas::CurrentValue() const { return Steps().at(CurrentIndex()).UpgradedValue(); }
 

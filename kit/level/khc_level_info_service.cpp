@@ -1,5 +1,7 @@
 #include "kit/level/khc_level_info_service.h"
 
+#include <algorithm>
+
 #include "kit/user/stored_records.h"
 
 namespace Kezmo::HyperCasual::Level {
@@ -7,6 +9,28 @@ namespace Kezmo::HyperCasual::Level {
 using namespace Runtime;
 using HyperCasual::Data::Cache::Prefs::Model::KhcEnginePrefKeys;
 using Model::KhcLevelInfoEntity;
+
+namespace {
+
+constexpr auto kKey = KhcEnginePrefKeys::LevelInfo;
+
+/// What can't be read counts as no progress.
+KhcLevelInfoEntity ProgressIn(const PreferenceValue& value) {
+  const auto* text = std::get_if<std::string>(&value);
+  try {
+    return JsonSerializer::Deserialize<KhcLevelInfoEntity>(text ? *text : "")
+        .value_or(KhcLevelInfoEntity());
+  } catch (const Error&) {
+    return {};
+  }
+}
+
+PreferenceValue KeepFurthest(const PreferenceConflict& conflict) {
+  return std::ranges::max(conflict.theirs, conflict.ours, {},
+                          [](const auto& value) { return ProgressIn(value).FakeLevelIndex; });
+}
+
+}  // namespace
 
 void KhcLevelInfoEntity::Describe(TypeBuilder<KhcLevelInfoEntity>& type) {
   type.Field("CurrentLevelIndex", &KhcLevelInfoEntity::CurrentLevelIndex).Public();
@@ -19,11 +43,18 @@ KhcLevelInfoEntity& KhcLevelInfoService::LevelInfo() {
 }
 
 void KhcLevelInfoService::Save() {
-  if (record) Kezmo::Data::Extensions::KezEnumExt::SetObject(KhcEnginePrefKeys::LevelInfo, *record);
+  if (!record) return;
+  const KhcLevelInfoEntity stored = ProgressIn(Preferences::GetString(EnumToText(kKey)));
+  if (stored.FakeLevelIndex > std::max(advancesStored, record->FakeLevelIndex)) *record = stored;
+
+  Preferences::MergeBy(EnumToText(kKey), KeepFurthest);
+  Kezmo::Data::Extensions::KezEnumExt::SetObject(kKey, *record);
+  advancesStored = record->FakeLevelIndex;
 }
 
 void KhcLevelInfoService::Construct(const Dependencies&) {
-  record = ReadRecord<KhcLevelInfoEntity>(KhcEnginePrefKeys::LevelInfo);
+  record = ReadRecord<KhcLevelInfoEntity>(kKey);
+  advancesStored = record ? record->FakeLevelIndex : 0;
   if (record) return;
   record.emplace();
   Save();

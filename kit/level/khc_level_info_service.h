@@ -26,7 +26,8 @@ class IKhcLevelInfoService : public virtual IKezConstructible,
  public:
   /// To be changed in place. Throws NullReferenceError before Construct.
   virtual Model::KhcLevelInfoEntity& LevelInfo() = 0;
-  /// Does nothing before Construct.
+  /// Does nothing before Construct. Where another copy of the game has come further in the
+  /// meantime, the record takes on that progress instead.
   virtual void Save() = 0;
 };
 
@@ -41,6 +42,7 @@ class KhcLevelInfoService
 
  private:
   std::optional<Model::KhcLevelInfoEntity> record;
+  int advancesStored = 0;  ///< FakeLevelIndex as this service last read or wrote it.
 };
 
 }  // namespace Kezmo::HyperCasual::Level

@@ -1,15 +1,20 @@
 #include "runtime/storage/preference_file.h"
 
+#include <fstream>
+
 #include <fmt/core.h>
 #include <sqlite3.h>
 
 #include "runtime/base/files.h"
+#include "runtime/base/log.h"
 
 namespace Runtime {
 namespace {
 
 namespace fs = std::filesystem;
 using Cause = PreferenceFileError::Cause;
+
+constexpr std::string_view kJournalMark = "\x37\x7F\x06";
 
 Cause CauseOf(int result) {
   switch (result) {
@@ -85,6 +90,22 @@ class Statement {
 
 fs::path JournalOf(const fs::path& path) { return path.string() + "-wal"; }
 
+bool HasJournal(const fs::path& path) {
+  std::error_code absent;
+  return fs::file_size(JournalOf(path), absent) > 0 && !absent;
+}
+
+bool IsEmpty(const fs::path& path) {
+  std::error_code absent;
+  return fs::file_size(path, absent) == 0;
+}
+
+bool StartsWith(const fs::path& path, std::string_view expected) {
+  std::string start(expected.size(), '\0');
+  std::ifstream(path, std::ios::binary).read(start.data(), std::ssize(start));
+  return start == expected;
+}
+
 std::string UriOf(const fs::path& path) {
   std::string uri = "file:";
   for (const unsigned char byte : path.string()) uri += fmt::format("%{:02X}", byte);
@@ -106,6 +127,9 @@ PreferenceFile::PreferenceFile(const std::string& name, int flags)
 PreferenceFile PreferenceFile::Open(const fs::path& path, std::chrono::milliseconds patience) {
   std::error_code shownByOpening;
   fs::create_directories(path.parent_path(), shownByOpening);
+  // SQLite would take such a file for a new one and delete the journal, which may hold everything.
+  // One that is new indeed gets its first page before it gets a journal.
+  if (HasJournal(path) && IsEmpty(path)) throw PreferenceFileError(Cause::Damaged, "it is empty");
 
   PreferenceFile file(UriOf(path), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
   file.SetPatience(patience);
@@ -136,12 +160,19 @@ std::optional<PreferenceValues> PreferenceFile::Peek(const fs::path& path) {
   }
 }
 
+void PreferenceFile::WarnOfSilentLosses(const fs::path& path) {
+  if (IsEmpty(path)) Log::Warning("{} is empty, so there is nothing to go on from", path.string());
+  if (HasJournal(path) && !StartsWith(JournalOf(path), kJournalMark)) {
+    Log::Warning("{} is unreadable, so the latest changes are lost", JournalOf(path).string());
+  }
+}
+
 bool PreferenceFile::SetAside(const fs::path& path, std::string_view reason) {
   if (!Files::KeepAsDamaged(path, reason)) return false;
   std::error_code absent;
   fs::remove(path.string() + "-shm", absent);
-  const bool hasJournal = fs::file_size(JournalOf(path), absent) > 0 && !absent;
-  return !hasJournal || Files::KeepAsDamaged(JournalOf(path), "so is the file that it belongs to");
+  return !HasJournal(path) ||
+         Files::KeepAsDamaged(JournalOf(path), "so is the file that it belongs to");
 }
 
 void PreferenceFile::SetPatience(std::chrono::milliseconds patience) {
@@ -162,18 +193,23 @@ PreferenceValues PreferenceFile::ReadAll() {
   return values;
 }
 
-void PreferenceFile::Write(const PreferenceKeys& keys, const PreferenceValues& values) {
+void PreferenceFile::Write(const std::string& key, const PreferenceValue& value) {
+  Statement write(database.get(), "REPLACE INTO preferences(key, value) VALUES(?, ?)");
+  write.Bind(1, key);
+  write.Bind(2, value);
+  write.Step();
+}
+
+void PreferenceFile::Erase(const std::string& key) {
+  Statement erase(database.get(), "DELETE FROM preferences WHERE key = ?");
+  erase.Bind(1, key);
+  erase.Step();
+}
+
+void PreferenceFile::Transact(const std::function<void()>& work) {
   Execute("BEGIN IMMEDIATE");
   try {
-    for (const std::string& key : keys) {
-      const auto entry = values.find(key);
-      const bool isKept = entry != values.end();
-      Statement change(database.get(), isKept ? "REPLACE INTO preferences(key, value) VALUES(?, ?)"
-                                              : "DELETE FROM preferences WHERE key = ?");
-      change.Bind(1, key);
-      if (isKept) change.Bind(2, entry->second);
-      change.Step();
-    }
+    work();
     Execute("COMMIT");
   } catch (...) {
     sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);

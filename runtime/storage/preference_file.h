@@ -3,23 +3,20 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
-#include <variant>
 
 #include "runtime/base/errors.h"
+#include "runtime/storage/preference_value.h"
 
 struct sqlite3;
 
 namespace Runtime {
 
-/// The first alternative stands for a null or a blob, which only another program can have stored.
-using PreferenceValue = std::variant<std::monostate, std::int64_t, double, std::string>;
 using PreferenceValues = std::map<std::string, PreferenceValue, std::less<>>;
-using PreferenceKeys = std::set<std::string, std::less<>>;
 
 class PreferenceFileError : public FileError {
  public:
@@ -38,6 +35,8 @@ class PreferenceFile {
   /// Reads a file beside which nothing can be written, not even SQLite's own bookkeeping. It
   /// heeds no lock. Empty when that fails too.
   static std::optional<PreferenceValues> Peek(const std::filesystem::path& path);
+  /// Logs the kinds of damage that opening passes over without a word.
+  static void WarnOfSilentLosses(const std::filesystem::path& path);
   /// Moves a damaged file and its journal out of the way. False when that fails.
   static bool SetAside(const std::filesystem::path& path, std::string_view reason);
 
@@ -47,8 +46,10 @@ class PreferenceFile {
   /// A number that changes whenever another connection has written.
   std::int64_t Version();
   PreferenceValues ReadAll();
-  /// Stores the values of `keys`, and deletes those that have none, all or nothing.
-  void Write(const PreferenceKeys& keys, const PreferenceValues& values);
+  void Write(const std::string& key, const PreferenceValue& value);
+  void Erase(const std::string& key);
+  /// Keeps all the writes of `work` or none, and lets no other connection write in between.
+  void Transact(const std::function<void()>& work);
   /// Makes what was written outlast a power cut. It takes milliseconds.
   void Checkpoint();
 

@@ -14,6 +14,11 @@ constexpr std::chrono::milliseconds kNoWait{0};
 constexpr std::chrono::milliseconds kLongWait{1000};
 constexpr int kFramesBetweenRetries = 60;
 
+PreferenceValue ValueOf(std::string_view key, const PreferenceValues& values) {
+  const auto entry = values.find(key);
+  return entry == values.end() ? PreferenceValue() : entry->second;
+}
+
 }  // namespace
 
 PreferenceStore::PreferenceStore() : path(Application::Current().DataFolder() / "preferences.db") {
@@ -30,34 +35,37 @@ const PreferenceValue* PreferenceStore::Find(std::string_view key) {
 
 void PreferenceStore::Set(std::string_view key, PreferenceValue value) {
   if (const PreferenceValue* held = Find(key); held && *held == value) return;
-  values[*changedKeys.emplace(key).first] = std::move(value);
+  NoteChange(key);
+  values[std::string(key)] = std::move(value);
 }
 
 void PreferenceStore::Erase(std::string_view key) {
-  if (Find(key)) values.erase(*changedKeys.emplace(key).first);
+  if (!Find(key)) return;
+  NoteChange(key);
+  values.erase(std::string(key));
+}
+
+void PreferenceStore::MergeBy(std::string_view key, MergeRule rule) {
+  mergeRules[std::string(key)] = rule;
 }
 
 void PreferenceStore::Open() {
-  const std::optional<Cause> failure = Exchange(kLongWait, /*writes=*/false);
-  startedBlind = failure.has_value();
-  if (failure != Cause::Unavailable) return;
-  if (auto peeked = PreferenceFile::Peek(path)) {
-    values = std::move(*peeked);
-    startedBlind = false;
-  }
+  PreferenceFile::WarnOfSilentLosses(path);
+  if (Exchange(kLongWait, /*writes=*/false) != Cause::Unavailable) return;
+  if (auto peeked = PreferenceFile::Peek(path)) values = std::move(*peeked);
 }
 
 void PreferenceStore::EndFrame() {
   isCaughtUp = false;
   if (framesUntilRetry > 0) {
     --framesUntilRetry;
-  } else if (!changedKeys.empty()) {
+  } else if (!changes.empty()) {
     Exchange(kNoWait, /*writes=*/true);
   }
 }
 
 void PreferenceStore::Checkpoint() {
-  if (!changedKeys.empty()) Exchange(kLongWait, /*writes=*/true);
+  if (!changes.empty()) Exchange(kLongWait, /*writes=*/true);
   if (!file || !std::exchange(isCheckpointDue, false)) return;
   try {
     file->Checkpoint();
@@ -71,10 +79,15 @@ void PreferenceStore::CatchUp() {
   if (!std::exchange(isCaughtUp, true) && file) Exchange(kNoWait, /*writes=*/false);
 }
 
+void PreferenceStore::NoteChange(std::string_view key) {
+  changes.try_emplace(std::string(key), ValueOf(key, values));
+}
+
 std::optional<PreferenceStore::Cause> PreferenceStore::Exchange(Patience patience, bool writes) {
+  if (hasGivenUp) return std::nullopt;
   try {
-    if (!hasGivenUp) Read(patience);
-    if (!hasGivenUp && writes) Write();
+    Connect(patience);
+    writes ? Write() : Read();
     return std::nullopt;
   } catch (const PreferenceFileError& error) {
     Recover(error, patience);
@@ -83,33 +96,48 @@ std::optional<PreferenceStore::Cause> PreferenceStore::Exchange(Patience patienc
   }
 }
 
-void PreferenceStore::Read(Patience patience) {
+void PreferenceStore::Connect(Patience patience) {
   if (!file) {
     versionRead.reset();
     file = PreferenceFile::Open(path, patience);
   }
   file->SetPatience(patience);
+}
+
+void PreferenceStore::Read() {
   const std::int64_t version = file->Version();
   if (version == versionRead) return;
+  if (versionRead && !std::exchange(isSharingLogged, true)) {
+    Log::Warning("Another copy of the game uses {}: the two share their progress", path.string());
+  }
 
   PreferenceValues stored = file->ReadAll();
-  if (startedBlind && !stored.empty()) {
-    Log::Error("{} could not be read at the start, so this run leaves it as it is", path.string());
-    hasGivenUp = true;
-    return file.reset();
-  }
-  for (const std::string& key : changedKeys) {
-    stored.erase(key);
-    stored.insert(values.extract(key));
-  }
+  ApplyChangesTo(stored);
   values = std::move(stored);
   versionRead = version;
-  startedBlind = false;
+}
+
+void PreferenceStore::ApplyChangesTo(PreferenceValues& stored) {
+  for (auto& [key, before] : changes) {
+    const PreferenceConflict conflict{before, ValueOf(key, values), ValueOf(key, stored)};
+    before = conflict.theirs;
+    if (!stored.contains(key) || conflict.theirs == conflict.before) {
+      stored.erase(key);
+      stored.insert(values.extract(key));
+    } else if (const auto rule = mergeRules.find(key); rule != mergeRules.end()) {
+      stored[key] = rule->second(conflict);
+    }
+  }
 }
 
 void PreferenceStore::Write() {
-  file->Write(changedKeys, values);
-  changedKeys.clear();
+  file->Transact([this] {
+    Read();
+    for (const auto& [key, before] : changes) {
+      values.contains(key) ? file->Write(key, values[key]) : file->Erase(key);
+    }
+  });
+  changes.clear();
   isCheckpointDue = true;
   isFailureLogged = false;
 }
@@ -121,7 +149,7 @@ void PreferenceStore::Recover(const PreferenceFileError& error, Patience patienc
 
   if (error.cause == Cause::Damaged) {
     hasGivenUp = std::exchange(wasDamaged, true) || !PreferenceFile::SetAside(path, error.what());
-    for (const auto& [key, value] : values) changedKeys.insert(key);
+    for (const auto& [key, value] : values) NoteChange(key);
     if (!hasGivenUp) return;
   }
   framesUntilRetry = kFramesBetweenRetries;

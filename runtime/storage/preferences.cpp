@@ -32,6 +32,8 @@ void Preferences::KeepAsDamaged(std::string_view key, std::string_view reason) {
   Log::Error("The preference {} is damaged ({}); it is kept as {}", key, reason, kept);
 }
 
+void Preferences::MergeBy(std::string_view key, MergeRule rule) { Store().MergeBy(key, rule); }
+
 int Preferences::GetInt(std::string_view key, int defaultValue) {
   const auto* value = std::get_if<std::int64_t>(Store().Find(key));
   return value && std::in_range<int>(*value) ? static_cast<int>(*value) : defaultValue;

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/storage/merge_rules.h"
+
 namespace Runtime {
 
 /// The player's small saved values, in preferences.db in the data folder. Main thread only.
@@ -19,6 +21,9 @@ class Preferences {
   /// Moves a value that can't be read to its key plus ".damaged", and logs that with `reason`. A
   /// value kept earlier stays: the new one gets a number as well.
   static void KeepAsDamaged(std::string_view key, std::string_view reason);
+  /// How this run's changes to a key are merged with a newer value in the file. Without a rule that
+  /// value stays.
+  static void MergeBy(std::string_view key, MergeRule rule);
 
   static int GetInt(std::string_view key, int defaultValue = 0);
   static void SetInt(std::string_view key, int value);

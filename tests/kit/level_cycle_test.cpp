@@ -105,6 +105,21 @@ TEST_F(LevelCycleTest, ARestartReloadsTheLevelAndSavesNothing) {
   EXPECT_EQ(Stored(), R"({"CurrentLevelIndex":2})");
 }
 
+TEST_F(LevelCycleTest, ProgressMadeElsewhereIsNeverTakenBackButAResetIsSaved) {
+  Build();
+  Boot();
+  Preferences::SetString("LevelInfo", Progress(3, 7));
+  EXPECT_EQ(Next(), "Level3");
+  EXPECT_EQ(Stored(), Progress(3, 7));
+
+  Preferences::SetString("LevelInfo", Progress(2, 8));
+  Boot();
+  EXPECT_EQ(Stored(), Progress(2, 8));
+
+  KhcLevelInfoService::Instance()->LevelInfo() = {};
+  EXPECT_EQ(Boot(), "TutorialLevel0");
+}
+
 TEST_F(LevelCycleTest, TheFirstLevelWaitsForTheInitialDelay) {
   Build({"Level0"}, R"("InitialStartLevelDelaySeconds": 1.5)");
   Launch();

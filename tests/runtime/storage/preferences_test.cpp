@@ -229,18 +229,63 @@ TEST_F(PreferencesTest, ABusyFileGetsTheWritesOnceItIsFree) {
   EXPECT_EQ(Stored(), "coins=6 ");
 }
 
-TEST_F(PreferencesTest, AFileThatWasLockedAtTheStartIsNeitherSetAsideNorOverwritten) {
+TEST_F(PreferencesTest, ARunThatFoundTheFileLockedAddsItsCoinsAndOverwritesNothing) {
+  Preferences::SetString("name", "Southpaw");
   SaveCoinsAndQuit(5000);
   {
     Connection other(file);
-    other.Execute("PRAGMA locking_mode = EXCLUSIVE; UPDATE preferences SET value = 5001");
+    other.Execute(
+        "PRAGMA locking_mode = EXCLUSIVE; REPLACE INTO preferences VALUES ('coins', 6000)");
     Launch();
+    Preferences::MergeBy("coins", MergeRules::AddChanges);
     Preferences::SetInt("coins", Preferences::GetInt("coins") + 1);
-    other.Execute("UPDATE preferences SET value = 6000");
+    Preferences::SetString("name", "You");
   }
   Shutdown();
-  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("locked"), HasSubstr("leaves it as it is")));
-  EXPECT_EQ(Stored(), "coins=6000 ");
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("locked")));
+  EXPECT_EQ(Stored(), "coins=6001 name=Southpaw ");
+}
+
+TEST_F(PreferencesTest, ChangesThatCrossAreMergedByTheirRule) {
+  struct Row {
+    MergeRule rule;
+    int ours;
+    const char* theirs;
+    int merged;
+  };
+  for (const Row& row : {Row{MergeRules::AddChanges, 12, "13", 15},
+                         {MergeRules::AddChanges, 12, "12", 14},
+                         {MergeRules::AddChanges, 4, "13", 7},
+                         {MergeRules::AddChanges, 12, "2147483647", 2'147'483'647},
+                         {MergeRules::AddChanges, 12, "'junk'", 2},
+                         {MergeRules::KeepHighest, 12, "13", 13},
+                         {MergeRules::KeepHighest, 14, "13", 14}}) {
+    Preferences::SetInt("count", 10);
+    Step();
+    Preferences::MergeBy("count", row.rule);
+    Preferences::SetInt("count", row.ours);
+    Connection(file).Execute(fmt::format("UPDATE preferences SET value = {}", row.theirs).c_str());
+    Step();
+    EXPECT_EQ(Stored(), fmt::format("count={} ", row.merged));
+    EXPECT_EQ(Preferences::GetInt("count"), row.merged);
+  }
+  EXPECT_THAT(TakeLog(Log::Level::Warning), ElementsAre(HasSubstr("Another copy")));
+}
+
+TEST_F(PreferencesTest, AChangeThatHasToWaitIsMergedOnlyOnce) {
+  SaveCoinsAndQuit(10);
+  Launch();
+  Preferences::MergeBy("coins", MergeRules::AddChanges);
+  Preferences::SetInt("coins", 11);
+  Connection other(file);
+  for (int coins : {111, 211}) {
+    other.Execute("UPDATE preferences SET value = value + 100; BEGIN IMMEDIATE");
+    Step();
+    EXPECT_EQ(Preferences::GetInt("coins"), coins);
+    other.Execute("COMMIT");
+  }
+  Step();
+  EXPECT_EQ(Stored(), "coins=211 ");
 }
 
 TEST_F(PreferencesTest, TwoCopiesOfTheGameShareOneBalance) {
