@@ -1,4 +1,5 @@
 #include <array>
+#include <cstdio>
 #include <memory>
 
 #include <CLI/CLI.hpp>
@@ -33,6 +34,7 @@ void PlayLevels(Session& session, Bot& bot, int count) {
     const std::optional<LevelResult> result = PlayLevel(session, bot);
     if (!result) return;
     fmt::print("{}\n", result->ToJson());
+    std::fflush(stdout);
   }
 }
 

@@ -1,6 +1,5 @@
 #include "tools/playtest/session.h"
 
-#include <algorithm>
 #include <chrono>
 #include <utility>
 
@@ -23,11 +22,15 @@ using namespace Runtime;
 
 namespace {
 
-int Percentile(std::vector<int> values, int percent) {
-  if (values.empty()) return 0;
-  const auto place = values.begin() + (values.size() - 1) * percent / 100;
-  std::ranges::nth_element(values, place);
-  return *place;
+int Percentile(const std::map<int, int>& counts, int percent) {
+  std::int64_t total = 0;
+  for (const auto& [value, count] : counts) total += count;
+  std::int64_t below = (total - 1) * percent / 100;
+  for (const auto& [value, count] : counts) {
+    below -= count;
+    if (below < 0) return value;
+  }
+  return 0;
 }
 
 }  // namespace
@@ -58,15 +61,15 @@ void Session::Step() {
   using namespace std::chrono;
   const auto start = steady_clock::now();
   application.Step(1.0f / options.framesPerSecond);
-  frameMicroseconds.push_back(round<microseconds>(steady_clock::now() - start).count());
+  ++framesByDuration[round<microseconds>(steady_clock::now() - start).count()];
 }
 
 std::string Session::Summary() const {
   return fmt::format(
       R"({{"frames":{},"errors":{},"warnings":{},"objects":{},"frame_us_p50":{},"frame_us_p99":{}}})",
       frames, errors.load(), warnings.load(),
-      World::FindEvery<Transform>(Inactive::Included).size(), Percentile(frameMicroseconds, 50),
-      Percentile(frameMicroseconds, 99));
+      World::FindEvery<Transform>(Inactive::Included).size(), Percentile(framesByDuration, 50),
+      Percentile(framesByDuration, 99));
 }
 
 void Session::StepAndShoot() {

@@ -3,9 +3,9 @@
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "runtime/host/off_screen_display.h"
 #include "runtime/world/application.h"
@@ -42,7 +42,8 @@ class Session {
   int frames = 0;
   std::atomic<int> errors = 0;
   std::atomic<int> warnings = 0;
-  std::vector<int> frameMicroseconds;  ///< Of the frames that were not drawn.
+  /// How many of the frames that were not drawn took each number of microseconds.
+  std::map<int, int> framesByDuration;
   std::shared_ptr<Runtime::OffScreenDisplay> display;
   Runtime::Application application;  ///< Last, since it logs and draws until it is gone.
 };
