@@ -1,9 +1,9 @@
 #include "bench/drawing.h"
 
 #include "bench/scratch_run.h"
-#include "runtime/graphics/camera.h"
+#include "runtime/graphics/cameras/camera.h"
 #include "runtime/graphics/drawing.h"
-#include "runtime/graphics/mesh_renderer.h"
+#include "runtime/graphics/renderers/mesh_renderer.h"
 #include "runtime/host/off_screen_display.h"
 #include "runtime/world/assets.h"
 #include "runtime/world/world.h"

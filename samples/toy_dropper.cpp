@@ -2,7 +2,7 @@
 
 #include "runtime/base/log.h"
 #include "runtime/base/random.h"
-#include "runtime/graphics/mesh_renderer.h"
+#include "runtime/graphics/renderers/mesh_renderer.h"
 #include "runtime/world/world.h"
 
 namespace Samples {

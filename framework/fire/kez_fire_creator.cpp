@@ -15,8 +15,8 @@
 #include "runtime/audio/sound_source.h"
 #include "runtime/base/errors.h"
 #include "runtime/base/files.h"
+#include "runtime/graphics/lights/point_light.h"
 #include "runtime/graphics/particles/particle_emitter.h"
-#include "runtime/graphics/point_light.h"
 #include "runtime/physics/mesh_collider.h"
 #include "runtime/world/assets.h"
 #include "runtime/world/scenes.h"
@@ -90,7 +90,7 @@ void KezFireCreator::OnFirstFrame() {
     if (!fireEffect) return;
     fireEffect->lights = {.enabled = true,
                           .light = fireLight,
-                          .maxLights = 150,
+                          .lightLimit = 150,
                           .ratio = 1,
                           .intensityMultiplier = 0.5f};
   });

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "framework/fire/model/kez_grid_info.h"
-#include "runtime/graphics/mesh_renderer.h"
+#include "runtime/graphics/renderers/mesh_renderer.h"
 
 namespace Kezmo::Systems::FireSystem {
 

@@ -1,7 +1,7 @@
 #include "game/extras/deneme.h"
 
-#include "runtime/graphics/material.h"
-#include "runtime/graphics/mesh_renderer.h"
+#include "runtime/graphics/renderers/material.h"
+#include "runtime/graphics/renderers/mesh_renderer.h"
 
 namespace Kezmo::APP_NAME {
 

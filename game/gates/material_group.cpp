@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "runtime/base/errors.h"
-#include "runtime/graphics/material.h"
-#include "runtime/graphics/mesh_renderer.h"
-#include "runtime/graphics/renderer.h"
+#include "runtime/graphics/renderers/material.h"
+#include "runtime/graphics/renderers/mesh_renderer.h"
+#include "runtime/graphics/renderers/renderer.h"
 #include "runtime/graphics/text/world_text.h"
 
 namespace Kezmo::Ostrane {

@@ -1,6 +1,6 @@
 #include "game/gloves/glove.h"
 
-#include "runtime/graphics/mesh_renderer.h"
+#include "runtime/graphics/renderers/mesh_renderer.h"
 
 namespace Kezmo::Ostrane {
 

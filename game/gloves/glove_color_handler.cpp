@@ -4,8 +4,8 @@
 #include "game/gloves/difficulty_table.h"
 #include "game/gloves/glove.h"
 #include "game/gloves/stack_handler.h"
-#include "runtime/graphics/material.h"
-#include "runtime/graphics/mesh_renderer.h"
+#include "runtime/graphics/renderers/material.h"
+#include "runtime/graphics/renderers/mesh_renderer.h"
 #include "runtime/world/assets.h"
 
 namespace Kezmo::Ostrane {

@@ -31,7 +31,7 @@ void PlayerSwerve::FingerTouch_OnFingerDown(const Finger& /*finger*/) {
 
 void PlayerSwerve::FingerTouch_OnFingerUpdate(const Finger& finger) {
   if (!Input::IsPointerHeld()) return;
-  KezMessageBus::Publish(FingerTouchStates::OnSwerve{.vector2 = finger.scaledDelta *
+  KezMessageBus::Publish(FingerTouchStates::OnSwerve{.vector2 = finger.scaledMovement *
                                                                 _speedMultiplier * Time::Delta()});
 }
 

@@ -51,7 +51,7 @@ void KhcCharacterAnimationController::StopMovement() {
 
 void KhcCharacterAnimationController::StopAndFire(int trigger) {
   StopMovement();
-  Animator()->SetTrigger(trigger);
+  Animator()->RaiseTrigger(trigger);
 }
 
 }  // namespace Kezmo::HyperCasual::Animation

@@ -6,7 +6,7 @@
 
 #include "runtime/base/errors.h"
 #include "runtime/graphics/debug_shapes.h"
-#include "runtime/graphics/mesh_renderer.h"
+#include "runtime/graphics/renderers/mesh_renderer.h"
 #include "runtime/physics/physics.h"
 #include "runtime/world/application.h"
 #include "runtime/world/assets.h"
@@ -41,8 +41,8 @@ WedgeSensor::WedgeSensor() {
 }
 
 void WedgeSensor::Scan() {
-  Physics::OverlapSphere(GetTransform().Position(), distance, scanLayers, colliders,
-                         kMostColliders);
+  Physics::CollidersInSphere(GetTransform().Position(), distance, scanLayers, colliders,
+                             kMostColliders);
   objects.clear();
   // By index, since a handler may scan again.
   for (std::size_t index = 0; index < colliders.size(); ++index) {

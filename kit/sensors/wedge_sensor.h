@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "runtime/flow/script.h"
-#include "runtime/graphics/mesh.h"
+#include "runtime/graphics/meshes/mesh.h"
 #include "runtime/physics/collider.h"
 #include "runtime/world/layers.h"
 #include "runtime/world/stream.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "runtime/flow/script.h"
-#include "runtime/graphics/line_renderer.h"
+#include "runtime/graphics/renderers/line_renderer.h"
 
 namespace Kezmo::HyperCasual::Drawing {
 

@@ -1,6 +1,6 @@
 #include "kit/views/khc_target_follower.h"
 
-#include "runtime/graphics/camera.h"
+#include "runtime/graphics/cameras/camera.h"
 #include "runtime/ui/ui_rect.h"
 
 namespace Kezmo::HyperCasual::UserInterface {

@@ -7,9 +7,7 @@
 
 namespace Runtime {
 
-void Animator::Describe(TypeBuilder<Animator>& type) {
-  type.Field("controller", &Animator::controller);
-}
+void Animator::Describe(TypeBuilder<Animator>& type) { type.Field("rules", &Animator::rules); }
 
 int Animator::IdOf(std::string_view name) {
   std::uint32_t hash = 2166136261;  // FNV-1a
@@ -23,31 +21,31 @@ float Animator::GetFloat(int id) const {
 }
 
 std::vector<std::string> Animator::Triggers() const {
-  return controller ? controller->triggers : std::vector<std::string>();
+  return rules ? rules->triggers : std::vector<std::string>();
 }
 
 void Animator::Advance(float seconds) {
-  if (controller && !controller->states.empty()) {
-    if (stateName.empty()) Enter(controller->states.begin()->first, 0);
+  if (rules && !rules->states.empty()) {
+    if (stateName.empty()) Enter(rules->states.begin()->first, 0);
 
-    const auto& transitions = controller->transitions;
+    const auto& transitions = rules->transitions;
     const auto taken = std::ranges::find_if(transitions, [&](auto& each) { return Applies(each); });
     if (taken != transitions.end()) {
-      ResetTrigger(IdOf(taken->when));
+      ClearTrigger(IdOf(taken->when));
       Enter(taken->to, taken->fade);
     }
 
-    const std::string& speed = controller->states.Find(stateName)->speed;
+    const std::string& speed = rules->states.Find(stateName)->speed;
     playing.SetSpeed(speed.empty() ? 1 : GetFloat(IdOf(speed)));
   }
   ClipPlayer::Advance(seconds);
 }
 
-bool Animator::Applies(const AnimatorController::Transition& transition) const {
+bool Animator::Applies(const AnimatorRules::Transition& transition) const {
   if (!transition.from.empty() && transition.from != stateName) return false;
   const bool comparesFloat = transition.above || transition.below;
   // A trigger is used up even in the state that it leads to, or it would go off long afterwards.
-  if (!comparesFloat && !transition.when.empty()) return IsTriggerSet(IdOf(transition.when));
+  if (!comparesFloat && !transition.when.empty()) return IsTriggerRaised(IdOf(transition.when));
   if (transition.from.empty() && transition.to == stateName) return false;
   if (!comparesFloat) return playing.HasReachedEnd();
 
@@ -58,7 +56,7 @@ bool Animator::Applies(const AnimatorController::Transition& transition) const {
 
 void Animator::Enter(const std::string& name, float fadeSeconds) {
   stateName = name;
-  playing = Play(controller->states.Find(name)->clip, fadeSeconds);
+  playing = Play(rules->states.Find(name)->clip, fadeSeconds);
 }
 
 }  // namespace Runtime

@@ -6,13 +6,13 @@
 #include <string_view>
 #include <vector>
 
-#include "runtime/animation/animator_controller.h"
+#include "runtime/animation/animator_rules.h"
 #include "runtime/animation/clip_player.h"
 
 namespace Runtime {
 
-/// A player that picks its own clips, by its controller and the parameters that it is given. A
-/// parameter that the controller lacks has no effect.
+/// A player that picks its own clips, by its rules and the parameters that it is given. A
+/// parameter that the rules lack has no effect.
 class Animator : public ClipPlayer {
  public:
   static void Describe(TypeBuilder<Animator>& type);
@@ -24,11 +24,11 @@ class Animator : public ClipPlayer {
   float GetFloat(int id) const;
   void SetFloat(int id, float value) { floats[id] = value; }
 
-  /// A trigger stays set until a transition uses it or it is reset.
-  void SetTrigger(int id) { setTriggers.insert(id); }
-  void ResetTrigger(int id) { setTriggers.erase(id); }
-  bool IsTriggerSet(int id) const { return setTriggers.contains(id); }
-  /// The names of the controller's triggers, in its order.
+  /// A trigger stays raised until a transition uses it or it is cleared.
+  void RaiseTrigger(int id) { raisedTriggers.insert(id); }
+  void ClearTrigger(int id) { raisedTriggers.erase(id); }
+  bool IsTriggerRaised(int id) const { return raisedTriggers.contains(id); }
+  /// The names of the triggers, in the rules' order.
   std::vector<std::string> Triggers() const;
 
   /// Empty until it has first played.
@@ -38,14 +38,14 @@ class Animator : public ClipPlayer {
   void Advance(float seconds) override;
 
  private:
-  bool Applies(const AnimatorController::Transition& transition) const;
+  bool Applies(const AnimatorRules::Transition& transition) const;
   void Enter(const std::string& name, float fadeSeconds);
 
-  Ref<AnimatorController> controller;
+  Ref<AnimatorRules> rules;
   std::map<int, float> floats;
-  std::set<int> setTriggers;
+  std::set<int> raisedTriggers;
   std::string stateName;
-  ClipState playing;
+  PlaybackHandle playing;
 };
 
 }  // namespace Runtime

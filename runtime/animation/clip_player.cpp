@@ -9,12 +9,12 @@
 
 namespace Runtime {
 
-ClipState ClipPlayer::Play(const Ref<Clip>& clip, float fadeSeconds) {
+PlaybackHandle ClipPlayer::Play(const Ref<Clip>& clip, float fadeSeconds) {
   if (!clip) throw ArgumentNullError("clip");
   return Start({.source = clip, .entries = {{clip}}}, fadeSeconds);
 }
 
-ClipState ClipPlayer::Play(const Ref<LinearMixer>& mixer, float fadeSeconds) {
+PlaybackHandle ClipPlayer::Play(const Ref<LinearMixer>& mixer, float fadeSeconds) {
   if (!mixer) throw ArgumentNullError("mixer");
   return Start({.source = mixer, .entries = mixer->clips, .parameter = mixer->parameter},
                fadeSeconds);
@@ -45,7 +45,7 @@ void ClipPlayer::Advance(float seconds) {
   pose.Show();
 }
 
-ClipState ClipPlayer::Start(Playback fresh, float fadeSeconds) {
+PlaybackHandle ClipPlayer::Start(Playback fresh, float fadeSeconds) {
   const auto resumed = std::ranges::find_if(playbacks, [&](const auto& playback) {
     const bool isInMidFade = playback->weight < 1 && playback->laps < 1;
     return playback->source == fresh.source && (playback->IsLooping() || isInMidFade);
@@ -57,7 +57,7 @@ ClipState ClipPlayer::Start(Playback fresh, float fadeSeconds) {
     playbacks.push_back(std::make_shared<Playback>(std::move(fresh)));
   }
   fadeLength = fadeSeconds;
-  return ClipState(playbacks.back());
+  return PlaybackHandle(playbacks.back());
 }
 
 void ClipPlayer::Fade(float seconds) {

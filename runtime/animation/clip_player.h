@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "runtime/animation/clip_state.h"
 #include "runtime/animation/linear_mixer.h"
+#include "runtime/animation/playback_handle.h"
 #include "runtime/animation/pose.h"
 
 namespace Runtime {
@@ -16,8 +16,8 @@ class ClipPlayer : public Component {
   /// Fades the clip in, by one whole weight per `fadeSeconds`, and all others out. A loop that is
   /// playing goes on from where it is; any other clip starts over unless it is in mid-fade. The
   /// very first play has nothing to fade from, and shows at once.
-  ClipState Play(const Ref<Clip>& clip, float fadeSeconds = 0);
-  ClipState Play(const Ref<LinearMixer>& mixer, float fadeSeconds = 0);
+  PlaybackHandle Play(const Ref<Clip>& clip, float fadeSeconds = 0);
+  PlaybackHandle Play(const Ref<LinearMixer>& mixer, float fadeSeconds = 0);
 
   /// Ends every state. The pose holds, and the next play fades from it.
   void StopAll();
@@ -30,7 +30,7 @@ class ClipPlayer : public Component {
   virtual void Advance(float seconds);
 
  private:
-  ClipState Start(Playback fresh, float fadeSeconds);
+  PlaybackHandle Start(Playback fresh, float fadeSeconds);
   void Fade(float seconds);
 
   Pose pose;

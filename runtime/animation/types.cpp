@@ -6,7 +6,7 @@
 namespace Runtime {
 
 void RegisterAnimationTypes(TypeRegistry& types) {
-  types.Add<Clip, LinearMixer, ClipPlayer, AnimatorController, Animator>("runtime");
+  types.Add<Clip, LinearMixer, ClipPlayer, AnimatorRules, Animator>("runtime");
 }
 
 }  // namespace Runtime

@@ -2,9 +2,9 @@
 
 #include "runtime/audio/sound_listener.h"
 #include "runtime/audio/sound_source.h"
-#include "runtime/graphics/camera.h"
-#include "runtime/graphics/first_running.h"
+#include "runtime/graphics/cameras/camera.h"
 #include "runtime/world/application.h"
+#include "runtime/world/first_running.h"
 #include "runtime/world/frame_loop.h"
 
 namespace Runtime {

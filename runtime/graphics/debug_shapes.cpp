@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "runtime/graphics/draw_list_builder.h"
+#include "runtime/graphics/frame/ribbon.h"
 #include "runtime/graphics/meshes/mesh_part.h"
 #include "runtime/graphics/meshes/outline.h"
-#include "runtime/graphics/ribbon.h"
+#include "runtime/graphics/renderers/draw_list_builder.h"
 #include "runtime/world/world.h"
 
 namespace Runtime {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "runtime/graphics/geometry.h"
+#include "runtime/graphics/frame/geometry.h"
 
 namespace Runtime {
 

@@ -2,14 +2,15 @@
 
 #include <utility>
 
-#include "runtime/graphics/camera.h"
+#include "runtime/graphics/cameras/camera.h"
 #include "runtime/graphics/debug_shapes.h"
-#include "runtime/graphics/draw_list_builder.h"
-#include "runtime/graphics/first_running.h"
-#include "runtime/graphics/point_light.h"
-#include "runtime/graphics/renderer.h"
-#include "runtime/graphics/sky.h"
-#include "runtime/graphics/sun.h"
+#include "runtime/graphics/frame/display.h"
+#include "runtime/graphics/lights/point_light.h"
+#include "runtime/graphics/lights/sky.h"
+#include "runtime/graphics/lights/sun.h"
+#include "runtime/graphics/renderers/draw_list_builder.h"
+#include "runtime/graphics/renderers/renderer.h"
+#include "runtime/world/first_running.h"
 #include "runtime/world/frame_loop.h"
 #include "runtime/world/owner.h"
 #include "runtime/world/screen.h"

@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "runtime/graphics/draw_list.h"
+#include "runtime/graphics/frame/draw_list.h"
 
 namespace Runtime {
 

@@ -1,15 +1,15 @@
 #include "runtime/graphics/types.h"
 
-#include "runtime/graphics/camera.h"
+#include "runtime/graphics/cameras/camera.h"
 #include "runtime/graphics/cameras/camera_director.h"
 #include "runtime/graphics/drawing.h"
-#include "runtime/graphics/line_renderer.h"
-#include "runtime/graphics/mesh_renderer.h"
+#include "runtime/graphics/lights/point_light.h"
+#include "runtime/graphics/lights/sky.h"
+#include "runtime/graphics/lights/sun.h"
 #include "runtime/graphics/particles/particle_emitter.h"
 #include "runtime/graphics/pictures/sprite.h"
-#include "runtime/graphics/point_light.h"
-#include "runtime/graphics/sky.h"
-#include "runtime/graphics/sun.h"
+#include "runtime/graphics/renderers/line_renderer.h"
+#include "runtime/graphics/renderers/mesh_renderer.h"
 #include "runtime/graphics/text/world_text.h"
 
 namespace Runtime {

@@ -6,7 +6,7 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
-#include "runtime/host/display_error.h"
+#include "runtime/graphics/frame/display.h"
 
 namespace Runtime {
 namespace {

@@ -2,7 +2,8 @@
 
 #include <memory>
 
-#include "runtime/graphics/draw_list.h"
+#include "runtime/graphics/frame/bitmap.h"
+#include "runtime/graphics/frame/display.h"
 #include "runtime/host/gl_surface.h"
 
 namespace Runtime {

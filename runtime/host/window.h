@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "runtime/graphics/draw_list.h"
+#include "runtime/graphics/frame/display.h"
 #include "runtime/host/gl_surface.h"
 #include "runtime/host/input_events.h"
 

@@ -7,7 +7,7 @@ namespace Runtime {
 
 struct Finger : Touch {
   /// `delta` as it would be on a screen of the reference size.
-  Vector2 scaledDelta;
+  Vector2 scaledMovement;
 };
 
 /// The touches as events, delivered at the start of the frame, wherever on the screen they are.

@@ -10,7 +10,7 @@ const Touch* Pointer() { return InputState::Current().FindTouch(0); }
 }  // namespace
 
 bool IsPointerHeld() { return Pointer() && Pointer()->IsDown(); }
-bool WasPointerPressed() { return Pointer() && Pointer()->phase == TouchPhase::Began; }
+bool WasPointerPressed() { return Pointer() && Pointer()->phase == TouchPhase::Pressed; }
 bool WasPointerReleased() { return Pointer() && !Pointer()->IsDown(); }
 Vector2 PointerPosition() { return InputState::Current().pointerPosition; }
 

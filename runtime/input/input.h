@@ -6,14 +6,14 @@
 
 namespace Runtime {
 
-enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+enum class TouchPhase { Pressed, Dragged, Resting, Lifted, Cancelled };
 
 /// One finger in this frame. It is listed from the frame of its press to that of its release.
 struct Touch {
-  bool IsDown() const { return phase != TouchPhase::Ended && phase != TouchPhase::Canceled; }
+  bool IsDown() const { return phase != TouchPhase::Lifted && phase != TouchPhase::Cancelled; }
 
   int id = 0;
-  TouchPhase phase = TouchPhase::Began;
+  TouchPhase phase = TouchPhase::Pressed;
   Vector2 position;
   Vector2 delta;        ///< Since the previous frame.
   float deltaTime = 0;  ///< The real seconds that `delta` took.

@@ -34,7 +34,7 @@ void InputState::BeginFrame() {
 
   std::erase_if(touches, [](const Touch& touch) { return !touch.IsDown(); });
   for (Touch& touch : touches) {
-    touch = {touch.id, TouchPhase::Stationary, touch.position, {}, Time::RealDelta()};
+    touch = {touch.id, TouchPhase::Resting, touch.position, {}, Time::RealDelta()};
   }
   for (const TouchEvent& event : std::exchange(queue, {})) {
     if (!Apply(event)) queue.push_back(event);
@@ -44,20 +44,20 @@ void InputState::BeginFrame() {
 
 bool InputState::Apply(const TouchEvent& event) {
   Touch* touch = FindTouch(event.id);
-  if (touch && (touch->phase == TouchPhase::Began || !touch->IsDown())) return false;
+  if (touch && (touch->phase == TouchPhase::Pressed || !touch->IsDown())) return false;
 
   const Vector2 position = event.position.value_or(touch ? touch->position : pointerPosition);
   if (event.id == 0) pointerPosition = position;
   if (!touch) {
     if (event.kind == TouchEvent::Kind::Press) {
-      touches.push_back({event.id, TouchPhase::Began, position, {}, Time::RealDelta()});
+      touches.push_back({event.id, TouchPhase::Pressed, position, {}, Time::RealDelta()});
     }
     return true;
   }
 
-  if (position != touch->position) touch->phase = TouchPhase::Moved;
-  if (event.kind == TouchEvent::Kind::Release) touch->phase = TouchPhase::Ended;
-  if (event.kind == TouchEvent::Kind::Cancel) touch->phase = TouchPhase::Canceled;
+  if (position != touch->position) touch->phase = TouchPhase::Dragged;
+  if (event.kind == TouchEvent::Kind::Release) touch->phase = TouchPhase::Lifted;
+  if (event.kind == TouchEvent::Kind::Cancel) touch->phase = TouchPhase::Cancelled;
   touch->delta += position - touch->position;
   touch->position = position;
   return true;
@@ -66,7 +66,7 @@ bool InputState::Apply(const TouchEvent& event) {
 void InputState::AnnounceFingers() const {
   for (const Touch& touch : touches) {
     const Finger finger{touch, touch.delta / Screen::Current().ReferenceScale()};
-    if (touch.phase == TouchPhase::Began) fingerDown.EmitGuarded(finger);
+    if (touch.phase == TouchPhase::Pressed) fingerDown.EmitGuarded(finger);
     (touch.IsDown() ? fingerUpdate : fingerUp).EmitGuarded(finger);
   }
 }

@@ -6,7 +6,7 @@
 #include <stop_token>
 
 #include "runtime/base/errors.h"
-#include "runtime/graphics/pictures/pictures.h"
+#include "runtime/graphics/pictures/picture_file.h"
 #include "runtime/graphics/pictures/texture.h"
 #include "runtime/net/internal/download.h"
 #include "runtime/net/network.h"
@@ -82,7 +82,7 @@ Task<WebResponse<std::string>> Get(std::string url, WebOptions options) {
 }
 
 Task<WebResponse<Ref<Texture>>> GetTexture(std::string url, WebOptions options) {
-  WebResponse<Bitmap> picture = co_await Fetch(std::move(url), options, &Pictures::Decode);
+  WebResponse<Bitmap> picture = co_await Fetch(std::move(url), options, &PictureFile::Decode);
   WebResponse<Ref<Texture>> response{.error = picture.error};
   if (!picture.HasFailed()) response.content = Texture::Create(std::move(picture.content));
   co_return response;

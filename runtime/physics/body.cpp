@@ -4,8 +4,8 @@
 
 #include "runtime/physics/collider.h"
 #include "runtime/physics/internal/limits.h"
-#include "runtime/physics/internal/simulation.h"
 #include "runtime/physics/physics.h"
+#include "runtime/physics/simulation.h"
 #include "runtime/world/scene_object.h"
 
 namespace Runtime {

@@ -2,7 +2,7 @@
 
 #include "runtime/physics/body.h"
 #include "runtime/physics/internal/limits.h"
-#include "runtime/physics/internal/simulation.h"
+#include "runtime/physics/simulation.h"
 #include "runtime/world/scene_object.h"
 
 namespace Runtime {

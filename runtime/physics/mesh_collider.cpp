@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "runtime/graphics/mesh_renderer.h"
+#include "runtime/graphics/renderers/mesh_renderer.h"
 #include "runtime/physics/internal/collision_shape.h"
 #include "runtime/physics/internal/limits.h"
 #include "runtime/world/scene_object.h"

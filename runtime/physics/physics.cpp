@@ -4,7 +4,7 @@
 
 #include "runtime/physics/body.h"
 #include "runtime/physics/internal/limits.h"
-#include "runtime/physics/internal/simulation.h"
+#include "runtime/physics/simulation.h"
 #include "runtime/world/scene_object.h"
 
 namespace Runtime {
@@ -59,8 +59,8 @@ std::optional<Hit> Physics::CastSphere(Vector3 origin, float radius, Vector3 dir
   return Cast(origin, std::min(radius, kLargestValue), direction, maxDistance, mask);
 }
 
-void Physics::OverlapSphere(Vector3 center, float radius, LayerMask mask,
-                            std::vector<Ref<Collider>>& found, std::size_t limit) {
+void Physics::CollidersInSphere(Vector3 center, float radius, LayerMask mask,
+                                std::vector<Ref<Collider>>& found, std::size_t limit) {
   found.clear();
   radius = std::min(radius, kLargestValue);
   for (ColliderEntry* entry : CollidersAround(center, center, radius)) {

@@ -43,8 +43,9 @@ std::optional<Hit> CastSphere(Vector3 origin, float radius, Vector3 direction,
 
 /// Refills `found` with the first `limit` colliders that touch the sphere, oldest first. With a
 /// vector that is reused, it allocates nothing.
-void OverlapSphere(Vector3 center, float radius, LayerMask mask, std::vector<Ref<Collider>>& found,
-                   std::size_t limit = std::numeric_limits<std::size_t>::max());
+void CollidersInSphere(Vector3 center, float radius, LayerMask mask,
+                       std::vector<Ref<Collider>>& found,
+                       std::size_t limit = std::numeric_limits<std::size_t>::max());
 
 }  // namespace Physics
 }  // namespace Runtime

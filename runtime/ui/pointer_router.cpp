@@ -66,7 +66,7 @@ void PointerRouter::Release(const Touch& touch) {
   auto entry = grips.extract(touch.id);
   if (!entry) return;
   Grip& grip = entry.mapped();
-  Drop(grip, touch.phase == TouchPhase::Ended && ControlAt(touch.position) == grip.control);
+  Drop(grip, touch.phase == TouchPhase::Lifted && ControlAt(touch.position) == grip.control);
 }
 
 void PointerRouter::Take(Grip& grip, Ref<Control> control, Vector2 position) {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "runtime/graphics/patch.h"
+#include "runtime/graphics/frame/patch.h"
 #include "runtime/ui/ui_frame.h"
 #include "runtime/world/component.h"
 

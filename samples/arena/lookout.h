@@ -2,7 +2,7 @@
 
 #include "kit/sensors/wedge_sensor.h"
 #include "runtime/flow/script.h"
-#include "runtime/graphics/mesh_renderer.h"
+#include "runtime/graphics/renderers/mesh_renderer.h"
 
 namespace Samples {
 

@@ -1,6 +1,6 @@
 #include "samples/arena/trail.h"
 
-#include "runtime/graphics/mesh.h"
+#include "runtime/graphics/meshes/mesh.h"
 
 namespace Samples {
 

@@ -5,7 +5,7 @@
 #include "framework/engine/drawing/kez_mesh_generator.h"
 #include "framework/engine/gizmos/kez_gizmos_drawers.h"
 #include "runtime/flow/script.h"
-#include "runtime/graphics/mesh_renderer.h"
+#include "runtime/graphics/renderers/mesh_renderer.h"
 
 namespace Samples {
 

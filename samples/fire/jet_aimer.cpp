@@ -1,6 +1,6 @@
 #include "samples/fire/jet_aimer.h"
 
-#include "runtime/graphics/camera.h"
+#include "runtime/graphics/cameras/camera.h"
 #include "runtime/input/input.h"
 #include "runtime/physics/physics.h"
 #include "runtime/ui/ui.h"

@@ -17,7 +17,7 @@
 #include "game/ui/tutorial.h"
 #include "game/ui/ui_fade.h"
 #include "runtime/animation/clip_player.h"
-#include "runtime/graphics/material.h"
+#include "runtime/graphics/renderers/material.h"
 #include "runtime/input/input_queue.h"
 #include "runtime/ui/label.h"
 #include "runtime/ui/ui_frame.h"

@@ -75,7 +75,7 @@ TEST_F(ControlsTest, EachAnimationStopsTheRunButOnlyDeathEndsIt) {
     SCOPED_TRACE(trigger);
     PlayCharacter("Horizontal");
     std::invoke(play, *On<Character::KhcCharacterController>("Hero")->AnimationController());
-    EXPECT_TRUE(On<Animator>("Model")->IsTriggerSet(Animator::IdOf(trigger)));
+    EXPECT_TRUE(On<Animator>("Model")->IsTriggerRaised(Animator::IdOf(trigger)));
     EXPECT_EQ(MoveSpeed(), 0);
     Step();
     EXPECT_EQ(MoveSpeed() == 0, isDeath);

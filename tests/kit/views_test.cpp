@@ -2,7 +2,7 @@
 #include "kit/views/khc_fake_level_index_text_view.h"
 #include "kit/views/khc_levels_view.h"
 #include "kit/views/khc_line_renderer_setter.h"
-#include "runtime/graphics/camera.h"
+#include "runtime/graphics/cameras/camera.h"
 #include "runtime/input/input_queue.h"
 #include "runtime/storage/preferences.h"
 #include "runtime/ui/ui_rect.h"

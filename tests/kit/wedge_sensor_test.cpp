@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "runtime/graphics/mesh_renderer.h"
+#include "runtime/graphics/renderers/mesh_renderer.h"
 #include "runtime/physics/sphere_collider.h"
 #include "tests/kit/kit_test.h"
 

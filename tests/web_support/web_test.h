@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "runtime/flow/task.h"
-#include "runtime/graphics/pictures/pictures.h"
+#include "runtime/graphics/pictures/picture_file.h"
 #include "runtime/net/network.h"
 #include "tests/support/application_test.h"
 #include "tests/web_support/https_server.h"
@@ -63,7 +63,7 @@ class WebTest : public ApplicationTest {
   }
 
   static std::string Png(int width, int height) {
-    return Runtime::Pictures::EncodePng(
+    return Runtime::PictureFile::EncodePng(
         {width, height, std::vector<std::uint8_t>(4 * width * height, 200)});
   }
 

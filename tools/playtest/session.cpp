@@ -12,7 +12,7 @@
 #include "runtime/base/log.h"
 #include "runtime/flow/worker.h"
 #include "runtime/graphics/debug_shapes.h"
-#include "runtime/graphics/pictures/pictures.h"
+#include "runtime/graphics/pictures/picture_file.h"
 #include "runtime/world/screen.h"
 #include "runtime/world/world.h"
 
@@ -76,7 +76,7 @@ void Session::StepAndShoot() {
   display->RequestFrame();
   application.Step(1.0f / options.framesPerSecond);
   Files::Write(options.shotFolder / fmt::format("{:04}.png", frames / options.framesPerSecond),
-               Pictures::EncodePng(display->Picture()));
+               PictureFile::EncodePng(display->Picture()));
 }
 
 }  // namespace Playtest

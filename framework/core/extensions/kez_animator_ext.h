@@ -6,7 +6,7 @@ namespace Kezmo::Extensions::KezAnimatorExt {
 
 inline void ResetTriggers(Runtime::Ref<Runtime::Animator> animator) {
   for (const std::string& name : animator->Triggers()) {
-    animator->ResetTrigger(Runtime::Animator::IdOf(name));
+    animator->ClearTrigger(Runtime::Animator::IdOf(name));
   }
 }
 

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "runtime/graphics/mesh.h"
+#include "runtime/graphics/meshes/mesh.h"
 
 namespace Kezmo::Extensions::KezMeshExt {
 

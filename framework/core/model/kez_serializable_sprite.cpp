@@ -3,7 +3,7 @@
 #include "framework/core/security/base64.h"
 #include "runtime/base/errors.h"
 #include "runtime/base/log.h"
-#include "runtime/graphics/pictures/pictures.h"
+#include "runtime/graphics/pictures/picture_file.h"
 
 namespace Kezmo::Data::Configuration::Model {
 
@@ -28,7 +28,7 @@ Ref<Sprite> KezSerializableSprite::Sprite() const {
   if (sprite) return sprite;
 
   try {
-    const Ref<Texture> texture = Texture::Create(Pictures::Decode(bytes));
+    const Ref<Texture> texture = Texture::Create(PictureFile::Decode(bytes));
     sprite = Runtime::Sprite::Create(texture, rect, pivot, pixelsPerUnit);
   } catch (const FormatError& error) {
     Log::Error("Couldn't restore a saved sprite: {}", error.what());
@@ -38,7 +38,7 @@ Ref<Sprite> KezSerializableSprite::Sprite() const {
 
 void KezSerializableSprite::SetSprite(Ref<Runtime::Sprite> value) {
   if (value) {
-    bytes = Pictures::EncodePng(*value->texture->GetBitmap());
+    bytes = PictureFile::EncodePng(*value->texture->GetBitmap());
     rect = value->GetRect();
     pixelsPerUnit = value->pixelsPerUnit;
     pivot = value->pivot;

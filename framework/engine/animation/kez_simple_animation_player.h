@@ -25,13 +25,13 @@ class KezSimpleAnimationPlayer : public Runtime::Script {
 
   Runtime::Ref<Runtime::ClipPlayer> AnimationComponent() const { return animationComponent; }
   /// That of the latest play.
-  Runtime::ClipState CurrentState() const { return currentState; }
+  Runtime::PlaybackHandle CurrentState() const { return currentState; }
 
  protected:
   void SetAnimationComponent(Runtime::Ref<Runtime::ClipPlayer> player) {
     animationComponent = player;
   }
-  void SetCurrentState(Runtime::ClipState state) { currentState = std::move(state); }
+  void SetCurrentState(Runtime::PlaybackHandle state) { currentState = std::move(state); }
 
   float FadeDuration = 0.1f;                       ///< Seconds.
   std::vector<Runtime::Ref<Runtime::Clip>> Clips;  ///< The first is the start-up clip.
@@ -43,7 +43,7 @@ class KezSimpleAnimationPlayer : public Runtime::Script {
   void PlayStartUpClip();
 
   Runtime::Ref<Runtime::ClipPlayer> animationComponent;
-  Runtime::ClipState currentState;
+  Runtime::PlaybackHandle currentState;
 };
 
 }  // namespace Kezmo::Animation

@@ -3,7 +3,7 @@
 #include <span>
 
 #include "runtime/flow/script.h"
-#include "runtime/graphics/geometry.h"
+#include "runtime/graphics/frame/geometry.h"
 #include "runtime/world/stream.h"
 
 namespace Kezmo::Drawing {

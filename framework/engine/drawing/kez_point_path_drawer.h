@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "runtime/flow/script.h"
-#include "runtime/graphics/line_renderer.h"
+#include "runtime/graphics/renderers/line_renderer.h"
 #include "runtime/navigation/navigation.h"
 #include "runtime/world/stream.h"
 

@@ -1,7 +1,7 @@
 #include "framework/engine/effects/kez_material_render_queue_setter.h"
 
-#include "runtime/graphics/material.h"
-#include "runtime/graphics/renderer.h"
+#include "runtime/graphics/renderers/material.h"
+#include "runtime/graphics/renderers/renderer.h"
 
 namespace Kezmo {
 

@@ -13,13 +13,13 @@ void KezSwipeDetector::OnFrame() {
   if (touches.empty()) return;
 
   const Touch& touch = touches.front();
-  if (touch.phase == TouchPhase::Began) {
+  if (touch.phase == TouchPhase::Pressed) {
     isTouchUI = Ui::IsPointerOver();
     if (isTouchUI) return;
     touchTimeStart = Time::Now();
     startPos = touch.position;
     onSwipeStarted.Emit(startPos);
-  } else if (touch.phase == TouchPhase::Ended && !isTouchUI) {
+  } else if (touch.phase == TouchPhase::Lifted && !isTouchUI) {
     onSwipe.Emit(startPos - touch.position, static_cast<float>(Time::Now() - touchTimeStart));
   }
 }

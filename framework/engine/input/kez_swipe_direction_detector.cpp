@@ -13,10 +13,10 @@ void KezSwipeDetector::Describe(TypeBuilder<KezSwipeDetector>& type) {
 
 void KezSwipeDetector::OnFrame() {
   for (const Touch& touch : Runtime::Input::Touches()) {
-    if (touch.phase == TouchPhase::Began) fingerUpPosition = fingerDownPosition = touch.position;
+    if (touch.phase == TouchPhase::Pressed) fingerUpPosition = fingerDownPosition = touch.position;
 
-    const bool countsMove = touch.phase == TouchPhase::Moved && !detectSwipeOnlyAfterRelease;
-    if (countsMove || touch.phase == TouchPhase::Ended) {
+    const bool countsMove = touch.phase == TouchPhase::Dragged && !detectSwipeOnlyAfterRelease;
+    if (countsMove || touch.phase == TouchPhase::Lifted) {
       fingerDownPosition = touch.position;
       DetectSwipe();
     }

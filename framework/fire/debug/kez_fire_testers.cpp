@@ -1,6 +1,6 @@
 #include "framework/fire/debug/kez_fire_testers.h"
 
-#include "runtime/graphics/camera.h"
+#include "runtime/graphics/cameras/camera.h"
 #include "runtime/input/input.h"
 #include "runtime/physics/physics.h"
 #include "runtime/world/world.h"

@@ -1,7 +1,7 @@
 #include "framework/fire/initialization/kez_fire_start_position_setter.h"
 
 #include "runtime/base/random.h"
-#include "runtime/graphics/mesh_renderer.h"
+#include "runtime/graphics/renderers/mesh_renderer.h"
 #include "runtime/physics/physics.h"
 
 namespace Kezmo::Systems::FireSystem::Initialization {
@@ -23,7 +23,7 @@ void KezNearestColliderFireStartPositionSetter::Execute() {
   const Vector3 position = GetTransform().Position();
   std::vector<Ref<Collider>> found;
   for (float radius = 0; radius <= kLargestRadius; radius += kRadiusStep) {
-    Physics::OverlapSphere(position, radius, Physics::kDefaultLayers, found, /*limit=*/1);
+    Physics::CollidersInSphere(position, radius, Physics::kDefaultLayers, found, /*limit=*/1);
     if (found.empty()) continue;
     const Bounds bounds = found.front()->WorldBounds();
     return SetFireStartPosition(glm::clamp(position, bounds.min, bounds.max));

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/meta/popups/kez_popup_base.h"
-#include "runtime/graphics/camera.h"
+#include "runtime/graphics/cameras/camera.h"
 #include "runtime/ui/ui_rect.h"
 
 namespace Kezmo::Popup {

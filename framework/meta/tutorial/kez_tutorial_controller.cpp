@@ -99,11 +99,11 @@ void KezTutorialController::OnFrame() {
   if (Input::Touches().empty()) return;
 
   const TouchPhase phase = Input::Touches().front().phase;
-  if (isWaitingForTouchEnd && phase == TouchPhase::Ended) {
+  if (isWaitingForTouchEnd && phase == TouchPhase::Lifted) {
     isWaitingForTouchEnd = false;
     // The last step's target stays on the end screen, but its item is done.
     if (!completionHandler.IsDisposed()) currentItem->Complete();
-  } else if (!isWaitingForTouchEnd && phase == TouchPhase::Began) {
+  } else if (!isWaitingForTouchEnd && phase == TouchPhase::Pressed) {
     isWaitingForTouchEnd = UiFrame::Of(target->GetObject()).Contains(Input::PointerPosition());
     if (!isWaitingForTouchEnd) btnQuit->TellListeners();
   }

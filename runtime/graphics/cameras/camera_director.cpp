@@ -1,7 +1,7 @@
 #include "runtime/graphics/cameras/camera_director.h"
 
 #include "runtime/flow/phase_steps.h"
-#include "runtime/graphics/camera.h"
+#include "runtime/graphics/cameras/camera.h"
 #include "runtime/world/scene_object.h"
 #include "runtime/world/time.h"
 

@@ -6,7 +6,7 @@
 #include <glm/ext/matrix_transform.hpp>
 
 #include "runtime/base/errors.h"
-#include "runtime/graphics/mesh.h"
+#include "runtime/graphics/meshes/mesh.h"
 #include "runtime/graphics/meshes/shapes.h"
 #include "runtime/reflect/type_builder.h"
 
@@ -40,7 +40,7 @@ void Append(Geometry& whole, const Geometry& piece, const Matrix& matrix = {}) {
 }
 
 void Paint(Geometry& piece, Color bottom, Color top) {
-  piece.RecalculateBounds();
+  piece.MeasureBounds();
   const float height = std::max(piece.bounds.Size().y, 1e-6f);
   for (std::size_t index = 0; index < piece.vertices.size(); ++index) {
     const float share = (piece.vertices[index].y - piece.bounds.min.y) / height;
@@ -114,7 +114,7 @@ Geometry MeshPart::Build(Detail detail) const {
     flip[static_cast<int>(mirror) - static_cast<int>(Mirror::X)] = -1;
     Append(whole, Geometry(whole), glm::scale(Matrix(), flip));
   }
-  whole.RecalculateBounds();
+  whole.MeasureBounds();
   return whole;
 }
 

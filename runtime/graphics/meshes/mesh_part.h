@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "runtime/graphics/geometry.h"
+#include "runtime/graphics/frame/geometry.h"
 #include "runtime/reflect/ref.h"
 
 namespace Runtime {

@@ -5,7 +5,7 @@
 
 #include "runtime/base/errors.h"
 #include "runtime/flow/phase_steps.h"
-#include "runtime/graphics/draw_list_builder.h"
+#include "runtime/graphics/renderers/draw_list_builder.h"
 #include "runtime/world/scene_object.h"
 #include "runtime/world/time.h"
 
@@ -31,7 +31,7 @@ void AppendEmitters(const SceneObject& object, std::vector<Ref<ParticleEmitter>>
 void ParticleLights::Describe(TypeBuilder<ParticleLights>& type) {
   type.Field("enabled", &ParticleLights::enabled);
   type.Field("light", &ParticleLights::light);
-  type.Field("maxLights", &ParticleLights::maxLights);
+  type.Field("lightLimit", &ParticleLights::lightLimit);
   type.Field("ratio", &ParticleLights::ratio);
   type.Field("intensityMultiplier", &ParticleLights::intensityMultiplier);
 }
@@ -45,7 +45,7 @@ void ParticleEmitter::Describe(TypeBuilder<ParticleEmitter>& type) {
   type.Field("burst", &ParticleEmitter::burst);
   type.Field("rate", &ParticleEmitter::rate);
   type.Field("duration", &ParticleEmitter::duration);
-  type.Field("maxParticles", &ParticleEmitter::maxParticles);
+  type.Field("particleLimit", &ParticleEmitter::particleLimit);
   type.Field("carriesParticles", &ParticleEmitter::carriesParticles);
   type.Field("lights", &ParticleEmitter::lights);
 }
@@ -65,7 +65,7 @@ bool ParticleEmitter::IsPlaying() const {
 }
 
 void ParticleEmitter::EmitAt(Vector3 position) {
-  if (std::ssize(particles) >= maxParticles) return;
+  if (std::ssize(particles) >= particleLimit) return;
   particles.push_back(Bear(GetTransform().Rotation(), Run::Get<ParticleRandom>().generator));
   particles.back().position += position;
 }
@@ -156,11 +156,11 @@ int ParticleEmitter::TakeDue(float seconds) {
 
   const float due = std::floor(owed);
   owed -= due;
-  return static_cast<int>(std::min(due, static_cast<float>(maxParticles)));
+  return static_cast<int>(std::min(due, static_cast<float>(particleLimit)));
 }
 
 void ParticleEmitter::GatherLights(DrawListBuilder& frame) const {
-  int left = lights.maxLights;
+  int left = lights.lightLimit;
   for (const Particle& particle : particles) {
     if (particle.chance > lights.ratio) continue;
     if (left-- <= 0) return;

@@ -3,10 +3,10 @@
 #include <span>
 #include <vector>
 
+#include "runtime/graphics/lights/point_light.h"
 #include "runtime/graphics/particles/particle_look.h"
 #include "runtime/graphics/particles/particle_motion.h"
-#include "runtime/graphics/point_light.h"
-#include "runtime/graphics/renderer.h"
+#include "runtime/graphics/renderers/renderer.h"
 
 namespace Runtime {
 
@@ -16,7 +16,7 @@ struct ParticleLights {
 
   bool enabled = false;
   Ref<PointLight> light;  ///< It may be switched off, or in a template.
-  int maxLights = 20;
+  int lightLimit = 20;
   float ratio = 1;  ///< The share of the particles that carry one.
   float intensityMultiplier = 1;
 };
@@ -58,7 +58,7 @@ class ParticleEmitter : public Renderer, public ParticleMotion, public ParticleL
   int burst = 0;       ///< Particles at once.
   float rate = 0;      ///< Particles per second, from the burst on.
   float duration = 1;  ///< Seconds of that rate. In a loop, the time from burst to burst.
-  int maxParticles = 1000;
+  int particleLimit = 1000;
   bool carriesParticles = false;  ///< They move along with its object.
   ParticleLights lights;
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "runtime/graphics/draw_list_builder.h"
+#include "runtime/graphics/renderers/draw_list_builder.h"
 #include "runtime/reflect/type_builder.h"
 
 namespace Runtime {

@@ -3,10 +3,10 @@
 #include <span>
 
 #include "runtime/flow/curve.h"
-#include "runtime/graphics/material.h"
-#include "runtime/graphics/mesh.h"
+#include "runtime/graphics/meshes/mesh.h"
 #include "runtime/graphics/particles/particle.h"
 #include "runtime/graphics/particles/particle_pictures.h"
+#include "runtime/graphics/renderers/material.h"
 
 namespace Runtime {
 

@@ -2,26 +2,10 @@
 
 #include <vector>
 
-#include "runtime/base/random.h"
 #include "runtime/graphics/particles/particle.h"
-#include "runtime/reflect/codec.h"
+#include "runtime/graphics/particles/random_range.h"
 
 namespace Runtime {
-
-/// A number that is drawn anew for each particle. In content it is `[least, greatest]`, or a
-/// number.
-struct RandomRange {
-  float Draw(RandomGenerator& random) const { return random.Range(min, max); }
-
-  float min = 0;
-  float max = min;
-};
-
-template <>
-struct Codec<RandomRange> : PlainCodec<RandomRange> {
-  static void Read(const JsonValue& json, RandomRange& range, Reading&);
-  static void Write(JsonWriter& json, RandomRange range, Writing&);
-};
 
 /// How particles are born and how they move. docs/reference/motion.md explains the fields.
 struct ParticleMotion {

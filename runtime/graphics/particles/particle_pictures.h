@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "runtime/graphics/bitmap.h"
+#include "runtime/graphics/frame/bitmap.h"
 
 namespace Runtime {
 

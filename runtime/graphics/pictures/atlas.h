@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "runtime/base/math.h"
-#include "runtime/graphics/bitmap.h"
+#include "runtime/graphics/frame/bitmap.h"
 
 namespace Runtime {
 

@@ -4,7 +4,7 @@
 #include <span>
 
 #include "runtime/base/color.h"
-#include "runtime/graphics/bitmap.h"
+#include "runtime/graphics/frame/bitmap.h"
 #include "runtime/graphics/pictures/figure.h"
 
 namespace Runtime {

@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 
 #include "runtime/base/errors.h"
-#include "runtime/graphics/pictures/pictures.h"
+#include "runtime/graphics/pictures/picture_file.h"
 #include "runtime/world/assets.h"
 
 namespace Runtime {
@@ -39,9 +39,9 @@ const BitmapRegion& Texture::Region() const {
 
 void Texture::OnValidate() {
   for (const float side : {size.x, size.y}) {
-    if (side > 0 && side * density >= 1 && side * density <= Pictures::kLongestSide) continue;
+    if (side > 0 && side * density >= 1 && side * density <= PictureFile::kLongestSide) continue;
     throw FormatError(fmt::format("A texture's size times its density must be from 1 to {}",
-                                  Pictures::kLongestSide));
+                                  PictureFile::kLongestSide));
   }
   for (const PaintLayer& layer : layers) layer.Validate();
 }

@@ -11,8 +11,8 @@
 #include <freetype/ftoutln.h>
 
 #include "runtime/base/errors.h"
-#include "runtime/graphics/patch.h"
-#include "runtime/graphics/pictures/figure.h"
+#include "runtime/graphics/frame/patch.h"
+#include "runtime/graphics/pictures/outline_distance.h"
 #include "runtime/world/application.h"
 
 namespace Runtime {

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "runtime/graphics/patch.h"
+#include "runtime/graphics/frame/patch.h"
 #include "runtime/graphics/text/text_layout.h"
 #include "runtime/reflect/type_builder.h"
 

@@ -1,6 +1,6 @@
 #include "runtime/graphics/text/world_text.h"
 
-#include "runtime/graphics/draw_list_builder.h"
+#include "runtime/graphics/renderers/draw_list_builder.h"
 #include "runtime/world/transform.h"
 
 namespace Runtime {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/graphics/renderer.h"
+#include "runtime/graphics/renderers/renderer.h"
 #include "runtime/graphics/text/lettering.h"
 
 namespace Runtime {

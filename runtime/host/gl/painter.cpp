@@ -1,5 +1,7 @@
 #include "runtime/host/gl/painter.h"
 
+#include "runtime/host/gl/frame_uniforms.h"
+
 namespace Runtime {
 namespace {
 

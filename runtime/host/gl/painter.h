@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "runtime/graphics/draw_list.h"
+#include "runtime/graphics/frame/draw_list.h"
 #include "runtime/host/gl/program.h"
 #include "runtime/host/gl/uploads.h"
 

@@ -4,7 +4,8 @@
 
 #include <fmt/core.h>
 
-#include "runtime/host/display_error.h"
+#include "runtime/graphics/frame/display.h"
+#include "runtime/graphics/frame/shadow_map.h"
 
 namespace Runtime {
 namespace {

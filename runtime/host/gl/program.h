@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "runtime/graphics/frame/surface.h"
 #include "runtime/host/gl/gl_name.h"
 #include "runtime/host/gl/shaders.h"
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 
-#include "runtime/graphics/draw_list.h"
+#include "runtime/graphics/frame/draw_list.h"
 #include "runtime/host/gl/gl_name.h"
 
 namespace Runtime {

@@ -29,7 +29,7 @@ TEST_F(AnimationPlayerTest, EitherStartUpFlagPlaysTheFirstClipIfThereIsOne) {
   }
 
   const auto both = World::Spawn(PlayPlayer(R"("IsPlayOnAwake": true, "IsPlayOnStart": true)"));
-  const ClipState onCreate = both->CurrentState();
+  const PlaybackHandle onCreate = both->CurrentState();
   Step();
   EXPECT_TRUE(onCreate.IsPlaying());
 
@@ -40,7 +40,7 @@ TEST_F(AnimationPlayerTest, EitherStartUpFlagPlaysTheFirstClipIfThereIsOne) {
 
 TEST_F(AnimationPlayerTest, ANameStopsEverythingAndFadesToTheFirstClipOfExactlyThatName) {
   const auto player = PlayPlayer(R"("IsPlayOnAwake": true)");
-  const ClipState idle = player->CurrentState();
+  const PlaybackHandle idle = player->CurrentState();
   player->PlayAnimation("run");
   EXPECT_EQ(player->CurrentState(), idle);
   EXPECT_TRUE(idle.IsPlaying());
@@ -55,7 +55,7 @@ TEST_F(AnimationPlayerTest, ANameStopsEverythingAndFadesToTheFirstClipOfExactlyT
 
 TEST_F(AnimationPlayerTest, ClipsAndMixersFromElsewhereStopNothing) {
   const auto player = PlayPlayer(R"("IsPlayOnAwake": true)");
-  const ClipState idle = player->CurrentState();
+  const PlaybackHandle idle = player->CurrentState();
   player->PlayAnimation(Assets::Create<Clip>());
   EXPECT_NE(player->CurrentState(), idle);
 

@@ -2,7 +2,7 @@
 #include "framework/engine/effects/kez_continuous_canvas_group_fade_in_out_effect.h"
 #include "framework/engine/effects/kez_effects_player.h"
 #include "framework/engine/effects/kez_material_render_queue_setter.h"
-#include "runtime/graphics/renderer.h"
+#include "runtime/graphics/renderers/renderer.h"
 #include "tests/framework/engine/engine_test.h"
 
 namespace Kezmo::Effects {

@@ -2,8 +2,8 @@
 
 #include "runtime/audio/sound_source.h"
 #include "runtime/base/files.h"
-#include "runtime/graphics/mesh_renderer.h"
 #include "runtime/graphics/particles/particle_emitter.h"
+#include "runtime/graphics/renderers/mesh_renderer.h"
 #include "runtime/physics/mesh_collider.h"
 #include "runtime/world/scenes.h"
 #include "tests/framework/fire/fire_test.h"

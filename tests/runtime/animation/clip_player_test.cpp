@@ -102,11 +102,11 @@ TEST_F(ClipPlayerTest, AWholeTurnLoopsAtAnEvenPace) {
 
 TEST_F(ClipPlayerTest, FadesAtAFixedSpeedSoAPartlyFadedClipIsBackSooner) {
   const Ref<Clip> first = ArmAt(10);
-  const ClipState state = player->Play(first, 1);
+  const PlaybackHandle state = player->Play(first, 1);
   Step();
   EXPECT_EQ(X(), 10);
 
-  const ClipState other = player->Play(ArmAt(20), 1);
+  const PlaybackHandle other = player->Play(ArmAt(20), 1);
   RunFor(0.3f);
   EXPECT_NEAR(X(), 13, 1e-3);
   EXPECT_EQ(player->Play(first, 1), state);
@@ -118,7 +118,7 @@ TEST_F(ClipPlayerTest, FadesAtAFixedSpeedSoAPartlyFadedClipIsBackSooner) {
 
 TEST_F(ClipPlayerTest, WhatTheNextClipLeavesOutFadesToRestAndIsThenLeftAlone) {
   for (const bool stopsFirst : {false, true}) {
-    const ClipState old = player->Play(ArmAt(10));
+    const PlaybackHandle old = player->Play(ArmAt(10));
     Step();
     if (stopsFirst) player->StopAll();
     Step();
@@ -145,7 +145,7 @@ TEST_F(ClipPlayerTest, RotationsBlendTheShortWay) {
 
 TEST_F(ClipPlayerTest, AOneShotFollowsItsSpeedHoldsWhileDisabledAndStartsOverWhenPlayedAgain) {
   const Ref<Clip> slide = Slide();
-  const ClipState state = player->Play(slide);
+  const PlaybackHandle state = player->Play(slide);
   state.SetSpeed(3);
   RunFor(0.1f);
   player->SetEnabled(false);
@@ -171,7 +171,7 @@ TEST_F(ClipPlayerTest, AOneShotFollowsItsSpeedHoldsWhileDisabledAndStartsOverWhe
 TEST_F(ClipPlayerTest, AMixerBlendsTheClipsAroundItsParameter) {
   const Ref<LinearMixer> mixer = Assets::Create<LinearMixer>();
   mixer->clips = {{ArmAt(10), 0}, {ArmAt(20), 1}, {ArmAt(60), 3}};
-  const ClipState state = player->Play(mixer);
+  const PlaybackHandle state = player->Play(mixer);
   for (const auto& [parameter, x] : {std::pair{-1.f, 10}, {0.5f, 15}, {1, 20}, {2, 40}, {9, 60}}) {
     state.SetParameter(parameter);
     Step();
@@ -199,7 +199,7 @@ TEST_F(ClipPlayerTest, RefusesFaultyClips) {
 }
 
 TEST_F(ClipPlayerTest, AnAnimatorFollowsFloatsTriggersAndTheEndsOfClips) {
-  Play(R"([{"name": "Toy", "components": {"Animator": {"controller": {
+  Play(R"([{"name": "Toy", "components": {"Animator": {"rules": {
     "floats": ["Speed"], "triggers": ["Jump"],
     "states": {
       "Idle": {"clip": {"loops": true, "length": 1}},
@@ -220,15 +220,15 @@ TEST_F(ClipPlayerTest, AnAnimatorFollowsFloatsTriggersAndTheEndsOfClips) {
   EXPECT_NEAR(animator->GetTransform().Position().x, 2, 1e-3);
 
   animator->SetFloat(Animator::IdOf("Speed"), 0);
-  animator->SetTrigger(Animator::IdOf("Jump"));
+  animator->RaiseTrigger(Animator::IdOf("Jump"));
   RunFor(0.18f);
   EXPECT_EQ(animator->StateName(), "Jump");
-  EXPECT_FALSE(animator->IsTriggerSet(Animator::IdOf("Jump")));
+  EXPECT_FALSE(animator->IsTriggerRaised(Animator::IdOf("Jump")));
   RunFor(0.1f);
   EXPECT_EQ(animator->StateName(), "Idle");
 
-  WriteContent("Lost", R"({"type": "AnimatorController", "transitions": [{"to": "Nowhere"}]})");
-  EXPECT_THROW(Assets::Load<AnimatorController>("Lost"), JsonError);
+  WriteContent("Lost", R"({"type": "AnimatorRules", "transitions": [{"to": "Nowhere"}]})");
+  EXPECT_THROW(Assets::Load<AnimatorRules>("Lost"), JsonError);
 }
 
 }  // namespace

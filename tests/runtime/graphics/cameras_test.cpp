@@ -1,4 +1,4 @@
-#include "runtime/graphics/camera.h"
+#include "runtime/graphics/cameras/camera.h"
 #include "runtime/graphics/cameras/camera_director.h"
 #include "runtime/graphics/types.h"
 #include "runtime/world/time.h"

@@ -1,7 +1,8 @@
 #include "runtime/graphics/drawing.h"
 
-#include "runtime/graphics/camera.h"
-#include "runtime/graphics/mesh_renderer.h"
+#include "runtime/graphics/cameras/camera.h"
+#include "runtime/graphics/frame/display.h"
+#include "runtime/graphics/renderers/mesh_renderer.h"
 #include "runtime/graphics/types.h"
 #include "runtime/world/assets.h"
 #include "runtime/world/screen.h"

@@ -1,4 +1,4 @@
-#include "runtime/graphics/mesh.h"
+#include "runtime/graphics/meshes/mesh.h"
 
 #include <numbers>
 

@@ -42,7 +42,7 @@ TEST_F(ParticlesTest, AOneShotBurstsOnceAndRemovesItselfAfterItsLastPart) {
 }
 
 TEST_F(ParticlesTest, AnEffectOnDemandWaitsStaysAndPlaysItsPartsEachTime) {
-  const auto effect = PlayEffect(R"("mode": "OnDemand", "burst": 3, "maxParticles": 4)", R"(
+  const auto effect = PlayEffect(R"("mode": "OnDemand", "burst": 3, "particleLimit": 4)", R"(
     {"name": "Part", "components": {"ParticleEmitter": {"burst": 2}}})");
   for (int play = 0; play < 2; ++play) {
     RunFor(1.1f);
@@ -114,7 +114,7 @@ TEST_F(ParticlesTest, DrawsOnlyItsDrawnShare) {
 TEST_F(ParticlesTest, LightsOfParticlesThatAreCloseTogetherShineAsOne) {
   const auto effect = PlayEffect(
       R"("mode": "OnDemand",
-         "lights": {"enabled": true, "light": "Lamp", "maxLights": 3, "intensityMultiplier": 0.5})",
+         "lights": {"enabled": true, "light": "Lamp", "lightLimit": 3, "intensityMultiplier": 0.5})",
       R"({"name": "Lamp", "active": false, "components": {"PointLight": {"range": 2}}})");
   for (const float y : {0.0f, 0.5f, 4.0f, -4.0f}) effect->EmitAt({0, y, 0});
   const std::vector<Lamp> lamps = Drawing::Gather().lamps;

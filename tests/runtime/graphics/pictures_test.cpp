@@ -1,8 +1,7 @@
-#include "runtime/graphics/pictures/pictures.h"
-
 #include <turbojpeg.h>
 
 #include "runtime/base/errors.h"
+#include "runtime/graphics/pictures/picture_file.h"
 #include "runtime/graphics/pictures/sprite.h"
 #include "runtime/graphics/types.h"
 #include "runtime/world/assets.h"
@@ -38,24 +37,24 @@ std::string Jpeg(int width, int height) {
 
 TEST(PicturesTest, APngKeepsEveryByteAndAJpegItsWayUp) {
   const Bitmap original{1, 2, {255, 0, 10, 255, 1, 2, 3, 128}};
-  const Bitmap png = Pictures::Decode(Pictures::EncodePng(original));
+  const Bitmap png = PictureFile::Decode(PictureFile::EncodePng(original));
   EXPECT_EQ(png.height, 2);
   EXPECT_EQ(png.pixels, original.pixels);
 
-  const Bitmap jpeg = Pictures::Decode(Jpeg(8, 16));
+  const Bitmap jpeg = PictureFile::Decode(Jpeg(8, 16));
   EXPECT_EQ(PixelAt(jpeg, {0, 0}), Pixel(0, 0, 0, 255));
   EXPECT_EQ(PixelAt(jpeg, {7, 15}), Pixel(255));
 }
 
 TEST(PicturesTest, RefusesWhatIsNoPictureCutShortOrTooLarge) {
-  const std::string png = Pictures::EncodePng(Grey(16, 16, 9));
+  const std::string png = PictureFile::EncodePng(Grey(16, 16, 9));
   for (const std::string& bytes :
        {std::string(), std::string("<html>"), png.substr(0, 12), png.substr(0, png.size() - 24),
-        Jpeg(8, 16).substr(0, 100), Jpeg(Pictures::kLongestSide + 1, 2),
-        Pictures::EncodePng(Grey(1, Pictures::kLongestSide + 1, 0))}) {
-    EXPECT_THROW(Pictures::Decode(bytes), FormatError) << bytes.size();
+        Jpeg(8, 16).substr(0, 100), Jpeg(PictureFile::kLongestSide + 1, 2),
+        PictureFile::EncodePng(Grey(1, PictureFile::kLongestSide + 1, 0))}) {
+    EXPECT_THROW(PictureFile::Decode(bytes), FormatError) << bytes.size();
   }
-  EXPECT_THROW(Pictures::EncodePng({2, 2, {0, 0, 0, 0}}), ArgumentError);
+  EXPECT_THROW(PictureFile::EncodePng({2, 2, {0, 0, 0, 0}}), ArgumentError);
 }
 
 class PaintingTest : public Testing::ApplicationTest {

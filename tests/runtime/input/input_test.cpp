@@ -19,19 +19,19 @@ TEST_F(InputTest, ATouchGoesThroughItsPhasesAndSumsItsMovesOfOneFrame) {
     EXPECT_EQ(Input::Touches()[0].phase, phase);
     EXPECT_EQ(Input::Touches()[0].delta, delta);
     EXPECT_EQ(Input::Touches()[0].deltaTime, kFrame);
-    EXPECT_EQ(Input::WasPointerPressed(), phase == TouchPhase::Began);
-    EXPECT_EQ(Input::WasPointerReleased(), phase == TouchPhase::Ended);
-    EXPECT_EQ(Input::IsPointerHeld(), phase != TouchPhase::Ended);
+    EXPECT_EQ(Input::WasPointerPressed(), phase == TouchPhase::Pressed);
+    EXPECT_EQ(Input::WasPointerReleased(), phase == TouchPhase::Lifted);
+    EXPECT_EQ(Input::IsPointerHeld(), phase != TouchPhase::Lifted);
   };
   InputQueue::Press(0, {100, 100});
   EXPECT_FALSE(Input::IsPointerHeld());
-  expectNext(TouchPhase::Began, {0, 0});
+  expectNext(TouchPhase::Pressed, {0, 0});
   InputQueue::Move(0, {101, 100});
   InputQueue::Move(0, {103, 104});
-  expectNext(TouchPhase::Moved, {3, 4});
-  expectNext(TouchPhase::Stationary, {0, 0});
+  expectNext(TouchPhase::Dragged, {3, 4});
+  expectNext(TouchPhase::Resting, {0, 0});
   InputQueue::Release(0, {110, 104});
-  expectNext(TouchPhase::Ended, {7, 0});
+  expectNext(TouchPhase::Lifted, {7, 0});
   Step();
   EXPECT_TRUE(Input::Touches().empty());
   EXPECT_EQ(Input::PointerPosition(), Vector2(110, 104));
@@ -68,7 +68,7 @@ TEST_F(InputTest, FingersReportMovementInTheReferenceScreensUnits) {
   Fingers::OnDown().Subscribe(Owner::TheRun(), [&] { events.emplace_back("down"); });
   Fingers::OnUp().Subscribe(Owner::TheRun(), [&] { events.emplace_back("up"); });
   Fingers::OnUpdate().Subscribe(Owner::TheRun(), [&](const Finger& finger) {
-    events.push_back(fmt::format("{}", finger.scaledDelta.x));
+    events.push_back(fmt::format("{}", finger.scaledMovement.x));
   });
   InputQueue::Press(0, {0, 0});
   InputQueue::Move(0, {40, 0});

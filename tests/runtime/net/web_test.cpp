@@ -111,7 +111,7 @@ TEST_F(WebTest, MakesATextureOnlyOfAPictureOfASoundSize) {
   EXPECT_EQ(texture->Width(), 3);
   EXPECT_EQ(texture->Height(), 2);
 
-  for (const std::string& body : {std::string("junk"), Png(Pictures::kLongestSide + 1, 1)}) {
+  for (const std::string& body : {std::string("junk"), Png(PictureFile::kLongestSide + 1, 1)}) {
     server.Serve("/", {body});
     const auto response = Await(Web::GetTexture(server.Url("/")));
     EXPECT_TRUE(response.HasFailed());

@@ -67,7 +67,7 @@ TEST_F(QueryTest, SweepsAndOverlapsAgreeWithPlainGeometryFarDownATrack) {
     const float radius = random.Range(0.05f, 0.6f);
     float closest = distanceTo(origin);
 
-    Physics::OverlapSphere(origin, radius, LayerMask::Everything(), found);
+    Physics::CollidersInSphere(origin, radius, LayerMask::Everything(), found);
     ASSERT_TRUE(found.empty() == (closest > radius) || std::abs(closest - radius) < 0.005f)
         << round;
 
@@ -153,14 +153,14 @@ TEST_F(QueryTest, OverlapsFollowTheShapesOldestFirstUpToTheLimit) {
   for (int index = 0; index < 100; ++index) row.push_back(AddBox("Box", {100 - index, 0, 0}));
   std::vector<Ref<Collider>> found;
 
-  Physics::OverlapSphere({50, 0, 0}, 1, LayerMask::Everything(), found);
+  Physics::CollidersInSphere({50, 0, 0}, 1, LayerMask::Everything(), found);
   EXPECT_THAT(found, ElementsAre(row[49], row[50], row[51]));
-  Physics::OverlapSphere({}, Physics::kUnlimited, LayerMask::Everything(), found, 2);
+  Physics::CollidersInSphere({}, Physics::kUnlimited, LayerMask::Everything(), found, 2);
   EXPECT_THAT(found, ElementsAre(row[0], row[1]));
-  Physics::OverlapSphere({50, 0, 0}, 0, LayerMask::Everything(), found);
+  Physics::CollidersInSphere({50, 0, 0}, 0, LayerMask::Everything(), found);
   EXPECT_THAT(found, ElementsAre(row[50]));
   // Within the bounds' corner, but not within reach of the edge.
-  Physics::OverlapSphere({50, 1.3f, 1.3f}, 1, LayerMask::Everything(), found);
+  Physics::CollidersInSphere({50, 1.3f, 1.3f}, 1, LayerMask::Everything(), found);
   EXPECT_THAT(found, ElementsAre());
 }
 

@@ -12,7 +12,7 @@
 #include "framework/core/extensions/kez_rigidbody_ext.h"
 #include "framework/core/extensions/kez_texture_2d_ext.h"
 #include "runtime/animation/types.h"
-#include "runtime/graphics/mesh.h"
+#include "runtime/graphics/meshes/mesh.h"
 #include "runtime/world/assets.h"
 #include "tests/support/application_test.h"
 
@@ -161,13 +161,13 @@ TEST_F(EngineTypeExtTest, AnImpossibleThrowIsRefusedAndLeavesTheBodyAsItWas) {
 }
 
 TEST_F(EngineTypeExtTest, ResettingTriggersLeavesFloatsAlone) {
-  Play(R"([{"name": "Boxer", "components": {"Animator": {"enabled": false, "controller":
+  Play(R"([{"name": "Boxer", "components": {"Animator": {"enabled": false, "rules":
          {"floats": ["Speed"], "triggers": ["Hit", "Win"], "states": {"Idle": {"clip": {"length": 1}}}}}}}])");
   const auto animator = On<Animator>("Boxer");
   animator->SetFloat(Animator::IdOf("Speed"), 2);
-  animator->SetTrigger(Animator::IdOf("Win"));
+  animator->RaiseTrigger(Animator::IdOf("Win"));
   KezAnimatorExt::ResetTriggers(animator);
-  EXPECT_FALSE(animator->IsTriggerSet(Animator::IdOf("Win")));
+  EXPECT_FALSE(animator->IsTriggerRaised(Animator::IdOf("Win")));
   EXPECT_EQ(animator->GetFloat(Animator::IdOf("Speed")), 2);
 }
 
