@@ -11,15 +11,9 @@ const Touch* Pointer() { return InputState::Current().FindTouch(0); }
 
 bool IsPointerHeld() { return Pointer() && Pointer()->IsDown(); }
 bool WasPointerPressed() { return Pointer() && Pointer()->phase == TouchPhase::Pressed; }
-bool WasPointerReleased() { return Pointer() && !Pointer()->IsDown(); }
 Vector2 PointerPosition() { return InputState::Current().pointerPosition; }
 
 std::span<const Touch> Touches() { return InputState::Current().touches; }
-
-bool IsButtonHeld(MouseButton button) {
-  if (button == MouseButton::Left) return IsPointerHeld();
-  return InputState::Current().SwitchOf(button).isHeld;
-}
 
 bool WasButtonPressed(MouseButton button) {
   if (button == MouseButton::Left) return WasPointerPressed();

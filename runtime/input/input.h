@@ -34,14 +34,12 @@ namespace Input {
 
 bool IsPointerHeld();
 bool WasPointerPressed();
-bool WasPointerReleased();
 /// Where it was last seen, held or not.
 Vector2 PointerPosition();
 
 /// Oldest first. Valid for this frame.
 std::span<const Touch> Touches();
 
-bool IsButtonHeld(MouseButton button);
 bool WasButtonPressed(MouseButton button);
 
 bool IsKeyHeld(Key key);

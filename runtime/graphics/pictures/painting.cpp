@@ -19,12 +19,8 @@ struct Brush {
     Vector4 painted(0);
     for (const PaintLayer& layer : layers) {
       const Vector4 paint = LayerAt(layer, point);
-      const Vector4 kept = painted * (1 - paint.a);
-      if (layer.mode == PaintLayer::Mode::Erase) {
-        painted = kept;
-      } else {
-        painted = kept + paint * (layer.mode == PaintLayer::Mode::Inside ? painted.a : 1);
-      }
+      const float share = layer.mode == PaintLayer::Mode::Inside ? painted.a : 1;
+      painted = painted * (1 - paint.a) + paint * share;
     }
     return painted;
   }
@@ -38,8 +34,7 @@ struct Brush {
     if (!layer.shadow || paint.a >= 1) return paint;
 
     const float shadowDistance = layer.Distance(point - *layer.shadow, size) - layer.outline;
-    return Over(paint,
-                Premultiplied(layer.shadowColor) * Coverage(shadowDistance, layer.shadowSoftness));
+    return Over(paint, Premultiplied(layer.shadowColor) * Coverage(shadowDistance, /*softness=*/0));
   }
 
   Vector4 FillAt(const PaintLayer& layer, Vector2 point) const {
@@ -101,7 +96,6 @@ void PaintLayer::Describe(TypeBuilder<PaintLayer>& type) {
   type.Field("outlineColor", &PaintLayer::outlineColor);
   type.Field("shadow", &PaintLayer::shadow);
   type.Field("shadowColor", &PaintLayer::shadowColor);
-  type.Field("shadowSoftness", &PaintLayer::shadowSoftness);
 }
 
 Bitmap Paint(std::span<const PaintLayer> layers, Vector2 size, Vector2Int pixels) {

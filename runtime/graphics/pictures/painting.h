@@ -14,7 +14,6 @@ struct PaintLayer : Figure {
   enum class Mode {
     Over,
     Inside,  ///< Only where something has been painted already.
-    Erase,
   };
 
   static void Describe(TypeBuilder<PaintLayer>& type);
@@ -33,7 +32,6 @@ struct PaintLayer : Figure {
 
   std::optional<Vector2> shadow;  ///< Its offset.
   Color shadowColor{0, 0, 0, 0.3f};
-  float shadowSoftness = 0;
 };
 
 /// Paints the layers in their order, with smooth edges, on `pixels` that span `size` units.

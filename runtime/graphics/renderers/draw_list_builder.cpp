@@ -90,7 +90,7 @@ void DrawListBuilder::AddMeshes(const Mesh& mesh, Ref<Material> material,
   // Its holes are all that a shadow shows of a surface.
   if (material) draw.surface.burn = material->GetBurn();
   if (!material || material->CastsShadows()) AddShadow(mesh, bounds, draw);
-  if (!IsInView(bounds, !material || material->fog)) return;
+  if (!CanSee(bounds)) return;
 
   const bool isSmall = size < kCoarseBelow * 2 * list.view.spread.y * NearestDepth(bounds);
   draw.geometry = mesh.GetGeometry(isSmall ? Detail::Coarse : Detail::Fine);

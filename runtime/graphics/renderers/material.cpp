@@ -17,8 +17,6 @@ void Material::Describe(TypeBuilder<Material>& type) {
   type.Field("tiling", &Material::tiling);
   type.Property("castsShadows", &Material::CastsShadows, &Material::SetCastsShadows);
   type.Field("receivesShadows", &Material::receivesShadows);
-  type.Field("fog", &Material::fog);
-  type.Field("twoSided", &Material::twoSided);
   type.Field("renderQueue", &Material::renderQueue);
   type.Field("floats", &Material::floats);
 }
@@ -77,8 +75,6 @@ Surface Material::GetSurface() const {
                   .tiling = tiling,
                   .burn = GetBurn(),
                   .receivesShadows = receivesShadows,
-                  .fog = fog,
-                  .twoSided = twoSided,
                   .premultipliesAlpha = HasKeyword("_ALPHAPREMULTIPLY_ON")};
   if (blend != Blend::Opaque) {
     surface.source = BlendFactor::SourceAlpha;

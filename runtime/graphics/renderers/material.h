@@ -69,8 +69,6 @@ class Material : public Asset {
   Ref<Texture> texture;  ///< Multiplies the colour.
   Vector2 tiling{1};
   bool receivesShadows = true;
-  bool fog = true;
-  bool twoSided = false;
 
  private:
   Color color;

@@ -90,7 +90,6 @@ TEST_F(PaintingTest, EachFigureCoversWhatItShould) {
       {R"({"at": [0, 10], "size": [4, 4], "repeat": 4})", {-10, 0}, {7, 7}},
       {R"({"at": [5, 0], "size": [4, 4], "with": [{"at": [0, 9]}]})", {5, 9}, {0, 9}},
       {R"({"without": [{"size": [4, 4]}]})", {5, 0}, {0, 0}},
-      {R"({}, {"mode": "Erase", "size": [4, 4]})", {5, 0}, {0, 0}},
       {R"({"size": [4, 4]}, {"mode": "Inside"})", {0, 0}, {5, 0}},
   };
   for (const auto& [layers, inside, outside] : cases) {

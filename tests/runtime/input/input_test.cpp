@@ -20,7 +20,6 @@ TEST_F(InputTest, ATouchGoesThroughItsPhasesAndSumsItsMovesOfOneFrame) {
     EXPECT_EQ(Input::Touches()[0].delta, delta);
     EXPECT_EQ(Input::Touches()[0].deltaTime, kFrame);
     EXPECT_EQ(Input::WasPointerPressed(), phase == TouchPhase::Pressed);
-    EXPECT_EQ(Input::WasPointerReleased(), phase == TouchPhase::Lifted);
     EXPECT_EQ(Input::IsPointerHeld(), phase != TouchPhase::Lifted);
   };
   InputQueue::Press(0, {100, 100});
