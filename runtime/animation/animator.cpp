@@ -1,19 +1,15 @@
 #include "runtime/animation/animator.h"
 
 #include <algorithm>
-#include <cstdint>
 
+#include "runtime/base/stable_hash.h"
 #include "runtime/reflect/type_builder.h"
 
 namespace Runtime {
 
 void Animator::Describe(TypeBuilder<Animator>& type) { type.Field("rules", &Animator::rules); }
 
-int Animator::IdOf(std::string_view name) {
-  std::uint32_t hash = 2166136261;  // FNV-1a
-  for (const unsigned char byte : name) hash = (hash ^ byte) * 16777619;
-  return static_cast<int>(hash);
-}
+int Animator::IdOf(std::string_view name) { return static_cast<int>(StableHash(name)); }
 
 float Animator::GetFloat(int id) const {
   const auto value = floats.find(id);

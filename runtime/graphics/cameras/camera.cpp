@@ -21,12 +21,14 @@ void Camera::Describe(TypeBuilder<Camera>& type) {
 }
 
 void Camera::OnValidate() {
-  if (fieldOfView <= 0 || fieldOfView >= 180) {
-    throw FormatError("fieldOfView must be between 0 and 180");
-  }
+  CheckFieldOfView(fieldOfView);
   if (nearPlane <= 0 || farPlane <= nearPlane) {
     throw FormatError("nearPlane must be between 0 and farPlane");
   }
+}
+
+void Camera::CheckFieldOfView(float degrees) {
+  if (degrees <= 0 || degrees >= 180) throw FormatError("fieldOfView must be between 0 and 180");
 }
 
 Ref<Camera> Camera::Main() { return FirstRunning<Camera>(); }

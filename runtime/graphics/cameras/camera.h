@@ -10,6 +10,8 @@ class Camera : public Component {
  public:
   static void Describe(TypeBuilder<Camera>& type);
   void OnValidate() override;
+  /// Throws FormatError for an angle that no camera can see.
+  static void CheckFieldOfView(float degrees);
 
   /// The first running camera in hierarchy order. False when there is none.
   static Ref<Camera> Main();

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "runtime/base/errors.h"
+#include "runtime/graphics/cameras/camera.h"
 #include "runtime/world/scene_object.h"
 #include "runtime/world/time.h"
 
@@ -75,11 +75,7 @@ Shot VirtualCamera::TakeShot() {
   return shot;
 }
 
-void VirtualCamera::OnValidate() {
-  if (fieldOfView <= 0 || fieldOfView >= 180) {
-    throw FormatError("the field of view has to be between 0 and 180 degrees");
-  }
-}
+void VirtualCamera::OnValidate() { Camera::CheckFieldOfView(fieldOfView); }
 
 void VirtualCamera::OnEnable() { PutFirst(this); }
 
