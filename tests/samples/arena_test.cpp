@@ -4,7 +4,7 @@
 #include "app/launch/all_types.h"
 #include "framework/ai/kez_ai_target_controller.h"
 #include "framework/ai/kez_ai_target_point.h"
-#include "runtime/graphics/mesh_renderer.h"
+#include "runtime/graphics/renderers/mesh_renderer.h"
 #include "runtime/navigation/navigation.h"
 #include "tests/support/application_test.h"
 
