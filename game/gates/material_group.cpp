@@ -14,10 +14,7 @@ using namespace Runtime;
 
 namespace {
 
-enum class BlendFactor { Zero, One, DestinationColor, SourceAlpha = 5, OneMinusSourceAlpha = 10 };
-
 constexpr int kOwnQueue = -1;
-constexpr int kTransparentQueue = 3000;
 
 void SetBlending(Material& material, SurfaceType surface, BlendFactor source,
                  BlendFactor destination, bool isPremultiplied = false) {
@@ -27,7 +24,7 @@ void SetBlending(Material& material, SurfaceType surface, BlendFactor source,
   material.SetFloat("_DstBlend", static_cast<float>(destination));
   material.SetFloat("_ZWrite", isOpaque ? 1 : 0);
   material.SetKeyword("_ALPHAPREMULTIPLY_ON", isPremultiplied);
-  material.SetRenderQueue(isOpaque ? kOwnQueue : kTransparentQueue);
+  material.SetRenderQueue(isOpaque ? kOwnQueue : Material::kTransparentQueue);
   material.SetPassEnabled("ShadowCaster", isOpaque);
 }
 

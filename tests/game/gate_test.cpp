@@ -113,6 +113,7 @@ TEST_F(GateTest, BlendModeDecidesHowAMaterialIsDrawn) {
                       material->GetFloat("_ZWrite")),
               expected);
     EXPECT_EQ(material->HasKeyword("_ALPHAPREMULTIPLY_ON"), isPremultiplied);
+    EXPECT_EQ(material->GetTag("RenderType"), mode.x == 0 ? "" : "Transparent");
   }
   EXPECT_THROW(MaterialGroup::SetupMaterialBlendMode(nullptr), ArgumentNullError);
 }
