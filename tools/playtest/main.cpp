@@ -8,7 +8,7 @@
 #include "app/launch/command.h"
 #include "tools/playtest/bot.h"
 #include "tools/playtest/greedy_bot.h"
-#include "tools/playtest/level_result.h"
+#include "tools/playtest/play_level.h"
 #include "tools/playtest/random_bot.h"
 #include "tools/playtest/session.h"
 

@@ -1,4 +1,4 @@
-#include "tools/playtest/level_result.h"
+#include "tools/playtest/play_level.h"
 
 #include "game/coins/coin_system.h"
 #include "game/cubes/level_end_manager.h"
