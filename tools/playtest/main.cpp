@@ -88,6 +88,7 @@ int main(int argc, char** argv) {
     } else {
       PlayLevels(session, *bot, levels);
     }
+    session.Quit();
     fmt::print("{}\n", session.Summary());
     return session.HasLoggedErrors() ? 1 : 0;
   });

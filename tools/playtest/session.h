@@ -29,6 +29,8 @@ class Session {
 
   /// One frame. With a shot folder, the one that ends each second is saved there as "0001.png" on.
   void Step();
+  /// As closing the window would, so that what goes wrong in the last save is counted too.
+  void Quit() { application.Quit(); }
 
   double Seconds() const { return static_cast<double>(frames) / options.framesPerSecond; }
   bool HasLoggedErrors() const { return errors > 0; }
