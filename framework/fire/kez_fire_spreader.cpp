@@ -5,9 +5,18 @@
 #include <span>
 #include <utility>
 
+#include "runtime/base/errors.h"
+
 namespace Kezmo::Systems::FireSystem {
 
 using namespace Runtime;
+
+namespace {
+
+constexpr float kSpreadsBelow = 5;
+constexpr float kHottest = -30;  ///< From here down, hits leave the hit points alone.
+
+}  // namespace
 
 KezFireSpreader::KezFireSpreader(std::shared_ptr<KezGridInfo> sharedGrid, RandomGenerator random)
     : grid(std::move(sharedGrid)), random(random), processed(grid->CellCount()) {}
@@ -98,6 +107,9 @@ void KezFireSpreader::ShedBorderSmoke() {
 
 void KezFireSpreader::UpdateBurnAmounts() {
   for (const auto& [mesh, cells] : grid->MeshToNodeMapping()) {
+    if (mesh < 0 || mesh >= std::ssize(grid->MeshBurnAmount)) {
+      throw IndexOutOfRangeError("The fire grid has a mesh without a burn amount");
+    }
     double left = 0;
     for (const int index : cells) left += grid->LifeTime[index];
     const double whole = static_cast<double>(cells.size()) * KezGridInfo::kFullLifeTime;

@@ -17,8 +17,6 @@ using Model::KezGridInfo;
 class KezFireSpreader {
  public:
   static constexpr float EmitAmount = 0.25f;  ///< Smoke per hit, and what a border cell sheds.
-  static constexpr float kSpreadsBelow = 5;
-  static constexpr float kHottest = -30;  ///< From here down, hits leave the hit points alone.
 
   explicit KezFireSpreader(std::shared_ptr<KezGridInfo> grid,
                            Runtime::RandomGenerator random = Runtime::Random::NewGenerator());

@@ -89,6 +89,17 @@ TEST_F(FireSpreaderTest, NoHitUndoesACoolingThatCameAtTheSameTime) {
   EXPECT_EQ(grid->HitPoint[0], 10);
 }
 
+TEST_F(FireSpreaderTest, AMeshWithoutABurnAmountIsLoggedAndEndsThePasses) {
+  const auto grid = ColdGrid({1, 1, 1});
+  grid->CellsOfMesh(1) = {0};
+  KezFireSpreader spreader(grid);
+  spreader.Start();
+  spreader.Update({}, 0);
+  Worker::WaitForAll();
+  EXPECT_FALSE(spreader.IsRunning());
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("without a burn amount")));
+}
+
 TEST_F(FireSpreaderTest, PassesComeOnlyWhenAskedForAndNotAfterAStop) {
   const auto grid = ColdGrid({1, 1, 1});
   grid->FireLocalPosition({}, 0);
