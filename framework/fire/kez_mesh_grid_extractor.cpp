@@ -116,7 +116,7 @@ KezGridInfo KezMeshGridExtractor::GenerateGrid(const PerMesh<Vector3>& vertices,
                                                Vector3 cellCount, float resolution,
                                                std::stop_token stop) {
   KezGridInfo grid = EmptyGrid(BoundsOf(vertices), cellCount, resolution);
-  for (int mesh = 0; mesh < std::ssize(vertices); ++mesh) {
+  for (int mesh = 0; mesh < std::ssize(vertices) && !stop.stop_requested(); ++mesh) {
     const std::vector<Vector3> cells = InCellCoordinates(vertices[mesh], grid);
     const std::vector<int>& corners = triangles.at(mesh);
     CheckTriangles(corners, std::ssize(cells));
