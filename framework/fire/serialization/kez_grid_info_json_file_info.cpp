@@ -5,7 +5,8 @@
 namespace Kezmo::Systems::FireSystem::Serialization::Json {
 
 std::string KezDefaultGridInfoJsonFileInfo::GetFullDirectoryPath() const {
-  return Runtime::Application::Current().DataFolder() / RootDirectoryName() / DirectoryName();
+  const std::string dataFolder = Runtime::Application::Current().DataFolder();
+  return dataFolder + "/" + RootDirectoryName() + "/" + DirectoryName();
 }
 
 std::string KezDefaultGridInfoJsonFileInfo::GetFullPath() const {
