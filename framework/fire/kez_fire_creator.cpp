@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <tuple>
 
 #include "framework/core/bus/kez_message_bus.h"
 #include "framework/fire/extinguish/kez_fire_extinguish_hit_event.h"
@@ -30,15 +29,17 @@ using Data::Model::KezAppDataPath;
 
 namespace {
 
-// In seconds.
-constexpr float kStartDelay = 1;
-constexpr float fireEmitInterval = 0.25f;
-constexpr float smokeEmitInterval = 1;
-constexpr float kAudioInterval = 1;
+// In milliseconds, like spreadInterval.
+constexpr float kStartDelay = 1000;
+constexpr float fireEmitInterval = 250;
+constexpr float smokeEmitInterval = 1000;
+constexpr float kAudioInterval = 1000;
 
 constexpr float minDamageDistance = 5;
 constexpr int kCoolingRange = 7;
 constexpr float kFlamesOfAnInferno = 500;
+
+constexpr float Seconds(float milliseconds) { return milliseconds / 1000; }
 
 /// False when there is no such template.
 template <class T>
@@ -54,7 +55,7 @@ bool CanBurn(const Ref<MeshRenderer>& renderer) {
 
 bool IsOpaque(const Material& material) {
   if (material.HasFloat("_Mode")) return material.GetFloat("_Mode") < 0.1f;
-  return material.blend == Material::Blend::Opaque;
+  return !material.GetSurface().IsBlended();
 }
 
 }  // namespace
@@ -85,7 +86,7 @@ void KezFireCreator::OnFirstFrame() {
         CoolWorldPosition(hit.Position, hit.Strength * coolerStrength);
       });
 
-  After(kStartDelay, [this] {
+  After(Seconds(kStartDelay), [this] {
     SimulateFire();
     if (!fireEffect) return;
     fireEffect->lights = {.enabled = true,
@@ -182,11 +183,13 @@ void KezFireCreator::SetBurnMaterial() {
     const Material& old = *renderer->GetMaterial();
     if (!IsOpaque(old)) continue;
     // Replacing a material that the renderer has for itself destroys it.
-    const auto [texture, tiling, color] = std::tuple(old.texture, old.tiling, old.GetColor());
+    const TiledTexture picture = old.GetTexture("_MainTex");
+    const TiledTexture bumps = old.GetTexture("_BumpMap");
+    const Color color = old.GetColor();
     renderer->SetMaterial(burn);
     Material& copy = *renderer->OwnMaterial();
-    copy.texture = texture;
-    copy.tiling = tiling;
+    copy.SetTexture("_MainTex", picture);
+    copy.SetTexture("_BumpMap", bumps);
     copy.SetColor(color);
   }
 }
@@ -256,7 +259,7 @@ void KezFireCreator::StartFireSpread() {
   spreader = std::make_unique<KezFireSpreader>(Grid);
   spreader->HitDelta = fireSpreadPower;
   spreader->Start();
-  Every(spreadInterval / 1000.0f, [this] { spreader->Update(wind, spreadInterval); });
+  Every(Seconds(spreadInterval), [this] { spreader->Update(wind, spreadInterval); });
 
   const auto setters = GetObject().FindAllInChildren<Initialization::IKezFireStartPositionSetter>();
   for (const auto& setter : setters) {
@@ -270,17 +273,18 @@ void KezFireCreator::StartFireSpread() {
 
 void KezFireCreator::VisualizeFire() {
   if (Grid) ShowFlames();
-  fireVisualizerTimerDisposable.Set(After(fireEmitInterval, [this] { VisualizeFire(); }));
+  fireVisualizerTimerDisposable.Set(After(Seconds(fireEmitInterval), [this] { VisualizeFire(); }));
 }
 
 void KezFireCreator::VisualizeSmoke() {
   if (Grid) ShowSmoke();
-  smokeVisualizerTimerDisposable.Set(After(smokeEmitInterval, [this] { VisualizeSmoke(); }));
+  smokeVisualizerTimerDisposable.Set(
+      After(Seconds(smokeEmitInterval), [this] { VisualizeSmoke(); }));
 }
 
 void KezFireCreator::AudioUpdate() {
   if (Grid && fireAudioSource) FitSoundToFlames();
-  After(kAudioInterval, [this] { AudioUpdate(); });
+  After(Seconds(kAudioInterval), [this] { AudioUpdate(); });
 }
 
 void KezFireCreator::ShowFlames() {
@@ -294,7 +298,7 @@ void KezFireCreator::ShowFlames() {
     const Ref<MeshRenderer> renderer = meshRenderers.at(mesh);
     if (!renderer || !renderer->GetMaterial()) continue;
     if (!renderer->GetMaterial()->HasFloat("_BurnAmount")) continue;
-    renderer->OwnMaterial()->SetFloat("_BurnAmount", Grid->MeshBurnAmount[mesh]);
+    renderer->OwnMaterial()->SetFloat("_BurnAmount", Grid->MeshBurnAmount.at(mesh));
   }
 }
 

@@ -38,6 +38,8 @@ struct Surface {
   Color emission = Colors::kBlack;
   std::shared_ptr<const Bitmap> bitmap;
   Vector2 tiling{1};
+  std::shared_ptr<const Bitmap> bumpMap;  ///< White is lit as if it stood 0.1 units above black.
+  Vector2 bumpTiling{1};
   Burn burn;
 
   bool receivesShadows = true;

@@ -4,6 +4,26 @@
 #include "runtime/world/assets.h"
 
 namespace Runtime {
+namespace {
+
+/// Content sets the two halves of a named texture under a key each.
+template <class V>
+void DescribeHalf(TypeBuilder<Material>& type, std::string key, std::string_view name,
+                  V TiledTexture::*half) {
+  type.Property(
+      std::move(key), [=](const Material& material) { return material.GetTexture(name).*half; },
+      [=](Material& material, V value) {
+        TiledTexture whole = material.GetTexture(name);
+        whole.*half = value;
+        material.SetTexture(name, whole);
+      });
+}
+
+std::shared_ptr<const Bitmap> BitmapOf(const TiledTexture& tiled) {
+  return tiled.texture ? tiled.texture->GetBitmap() : nullptr;
+}
+
+}  // namespace
 
 void Material::Describe(TypeBuilder<Material>& type) {
   type.Field("color", &Material::color);
@@ -13,8 +33,10 @@ void Material::Describe(TypeBuilder<Material>& type) {
   type.Field("rim", &Material::rim);
   type.Field("metal", &Material::metal);
   type.Field("emission", &Material::emission);
-  type.Field("texture", &Material::texture);
-  type.Field("tiling", &Material::tiling);
+  DescribeHalf(type, "texture", "_MainTex", &TiledTexture::texture);
+  DescribeHalf(type, "tiling", "_MainTex", &TiledTexture::tiling);
+  DescribeHalf(type, "bumpMap", "_BumpMap", &TiledTexture::texture);
+  DescribeHalf(type, "bumpTiling", "_BumpMap", &TiledTexture::tiling);
   type.Property("castsShadows", &Material::CastsShadows, &Material::SetCastsShadows);
   type.Field("receivesShadows", &Material::receivesShadows);
   type.Field("renderQueue", &Material::renderQueue);
@@ -25,10 +47,16 @@ Ref<Material> Material::Copy() const {
   const Ref<Material> copy = Assets::Create<Material>();
   Copying().CopyMembers(TypeOf<Material>(), this, copy.Get());
   copy->SetName(Name());
+  copy->textures = textures;
   copy->passes = passes;
   copy->tags = tags;
   copy->keywords = keywords;
   return copy;
+}
+
+TiledTexture Material::GetTexture(std::string_view name) const {
+  const TiledTexture* value = textures.Find(name);
+  return value ? *value : TiledTexture();
 }
 
 float Material::GetFloat(std::string_view name) const {
@@ -66,13 +94,17 @@ Burn Material::GetBurn() const {
 }
 
 Surface Material::GetSurface() const {
+  const TiledTexture picture = GetTexture("_MainTex");
+  const TiledTexture bumps = GetTexture("_BumpMap");
   Surface surface{.lit = lit,
                   .gloss = gloss,
                   .rim = rim,
                   .metal = metal,
                   .emission = emission,
-                  .bitmap = texture ? texture->GetBitmap() : nullptr,
-                  .tiling = tiling,
+                  .bitmap = BitmapOf(picture),
+                  .tiling = picture.tiling,
+                  .bumpMap = BitmapOf(bumps),
+                  .bumpTiling = bumps.tiling,
                   .burn = GetBurn(),
                   .receivesShadows = receivesShadows,
                   .premultipliesAlpha = HasKeyword("_ALPHAPREMULTIPLY_ON")};

@@ -13,7 +13,13 @@ namespace Runtime {
 
 class Texture;
 
-/// What a mesh's surface looks like. Of the named values, the floats "_SrcBlend", "_DstBlend",
+struct TiledTexture {
+  Ref<Texture> texture;
+  Vector2 tiling{1};  ///< How often it repeats on each axis.
+};
+
+/// What a mesh's surface looks like. Of the named values, the textures "_MainTex" (multiplies the
+/// colour) and "_BumpMap" (higher where it is brighter), the floats "_SrcBlend", "_DstBlend",
 /// "_ZWrite" and "_BurnAmount", the keyword "_ALPHAPREMULTIPLY_ON" and the pass "ShadowCaster"
 /// drive the drawing.
 class Material : public Asset {
@@ -33,6 +39,10 @@ class Material : public Asset {
   void SetColor(Color newColor) { color = newColor; }
   float Alpha() const { return color.a; }
   void SetAlpha(float alpha) { color.a = alpha; }
+
+  /// Without a texture for one that it does not have.
+  TiledTexture GetTexture(std::string_view name) const;
+  void SetTexture(std::string_view name, TiledTexture value) { textures[name] = value; }
 
   bool HasFloat(std::string_view name) const { return floats.Find(name) != nullptr; }
   /// 0 for one that it does not have.
@@ -66,13 +76,12 @@ class Material : public Asset {
   float rim = 0.15f;
   float metal = 0;
   Color emission = Colors::kBlack;
-  Ref<Texture> texture;  ///< Multiplies the colour.
-  Vector2 tiling{1};
   bool receivesShadows = true;
 
  private:
   Color color;
   int renderQueue = -1;
+  OrderedDictionary<TiledTexture> textures;
   OrderedDictionary<float> floats;
   OrderedDictionary<bool> passes;
   OrderedDictionary<std::string> tags;

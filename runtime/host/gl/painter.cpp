@@ -168,6 +168,11 @@ void Painter::Draw(const MeshDraw& draw, const DrawList& list) {
   meshPrograms.try_emplace(defines, Shaders::kMesh, defines).first->second.Use(draw.surface);
   ApplyState(draw.surface);
   if (draw.surface.bitmap) uploads.Bind(draw.surface.bitmap, Uploads::Sampling::ForMeshes);
+  if (draw.surface.bumpMap) {
+    glActiveTexture(GL_TEXTURE0 + Program::kBumpMapUnit);
+    uploads.Bind(draw.surface.bumpMap, Uploads::Sampling::ForMeshes);
+    glActiveTexture(GL_TEXTURE0 + Program::kPictureUnit);
+  }
   uploads.Draw(draw);
 }
 

@@ -43,6 +43,7 @@ Program::Program(const ShaderSource& source, const std::string& defines) {
   Use();
   glUniform1i(Uniform("picture"), kPictureUnit);
   glUniform1i(Uniform("shadowMap"), kShadowMapUnit);
+  glUniform1i(Uniform("bumpMap"), kBumpMapUnit);
 }
 
 std::string Program::DefinesFor(const Surface& surface, bool hasShadows) {
@@ -55,6 +56,7 @@ std::string Program::DefinesFor(const Surface& surface, bool hasShadows) {
   define("BURNT", surface.IsBurnt());
   if (surface.lit) {
     define("LIT", true);
+    define("BUMPY", surface.bumpMap != nullptr);
     define("SHADOWED", hasShadows && surface.receivesShadows);
     define("SHINY", surface.gloss > 0 || surface.rim > 0 || surface.metal > 0);
     define("TWO_SIDED", surface.twoSided);
@@ -67,6 +69,9 @@ void Program::Use(const Surface& surface) const {
   glUniform2f(Uniform("tiling"), surface.tiling.x, surface.tiling.y);
   glUniform3f(Uniform("emission"), surface.emission.r, surface.emission.g, surface.emission.b);
   glUniform3f(Uniform("shine"), surface.gloss, surface.rim, surface.metal);
+  if (surface.bumpMap) {
+    glUniform2f(Uniform("bumpTiling"), surface.bumpTiling.x, surface.bumpTiling.y);
+  }
   if (surface.IsBurnt()) {
     glUniform1f(Uniform("burnAmount"), surface.burn.amount);
     glUniform1f(Uniform("burnPattern"), static_cast<float>(surface.burn.pattern));

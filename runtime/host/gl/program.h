@@ -13,6 +13,7 @@ class Program {
  public:
   static constexpr int kPictureUnit = 0;
   static constexpr int kShadowMapUnit = 1;
+  static constexpr int kBumpMapUnit = 2;
 
   /// `defines` is lines of "#define". Throws DisplayError with the compiler's words.
   explicit Program(const ShaderSource& source, const std::string& defines = {});

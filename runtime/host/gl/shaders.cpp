@@ -81,6 +81,10 @@ out vec2 uv;
 centroid out vec3 normal;
 out vec3 toEye;
 out vec3 inShadowMap;
+#ifdef BUMPY
+uniform vec2 bumpTiling;
+out vec2 bumpUv;
+#endif
 #ifdef BURNT
 out vec3 grain;
 #endif
@@ -95,6 +99,9 @@ void main() {
   color = vertexColor * instanceColor;
   fog = (gl_Position.w * depthToFog.x + depthToFog.y) * fogShare;
   uv = vertexUv * tiling;
+#ifdef BUMPY
+  bumpUv = vertexUv * bumpTiling;
+#endif
 
   mat3 cofactors = mat3(cross(axes[1], axes[2]), cross(axes[2], axes[0]), cross(axes[0], axes[1]));
   normal = normalize(cofactors * vertexNormal) * (dot(axes[0], cofactors[0]) < 0.0 ? -1.0 : 1.0);
@@ -133,8 +140,27 @@ float Sunshine() {
 #endif
 }
 
+#ifdef BUMPY
+uniform sampler2D bumpMap;
+in vec2 bumpUv;
+
+// The slope comes from the neighbouring pixels, so a mesh needs no tangents.
+vec3 Bump(vec3 n) {
+  vec4 texel = texture(bumpMap, bumpUv);
+  float height = 0.1 * texel.g * texel.a;
+  vec3 acrossY = cross(dFdy(-toEye), n);
+  vec3 acrossX = cross(n, dFdx(-toEye));
+  float area = dot(dFdx(-toEye), acrossY);
+  vec3 slope = dFdx(height) * acrossY + dFdy(height) * acrossX;
+  return area == 0.0 ? n : normalize(n - slope / area);
+}
+#endif
+
 vec3 Light(vec3 base) {
   vec3 n = normalize(normal);
+#ifdef BUMPY
+  n = Bump(n);
+#endif
 #ifdef TWO_SIDED
   if (!gl_FrontFacing) n = -n;
 #endif
@@ -189,13 +215,14 @@ void main() {
 #endif
 #ifdef BURNT
   float burn = BurnAt(grain);
-  if (burn > 1.0) discard;
   pixel.rgb = Char(pixel.rgb, burn);
 #endif
 #ifdef LIT
   pixel.rgb = Light(pixel.rgb);
 #endif
 #ifdef BURNT
+  // Not before the light, which compares neighbouring pixels.
+  if (burn > 1.0) discard;
   pixel.rgb += Embers(burn);
 #endif
   pixel.rgb += emission;

@@ -21,7 +21,7 @@ class Uploads {
   void Draw(const MeshDraw& draw);
   void Draw(const PatchDraw& draw);
 
-  /// To the picture unit. None stands for plain white.
+  /// To the active texture unit. None stands for plain white.
   void Bind(const std::shared_ptr<const Bitmap>& bitmap, Sampling sampling);
 
   void FreeUnused();

@@ -23,6 +23,14 @@ class FireCreatorTest : public FireTest {
   }
 
   bool IsAlight() const { return creator->GetDamage({8, 0, 0}) > 0; }
+
+  /// What the wall is drawn with once the fire has started, given those keys for its material.
+  const Material& WallAlightIn(std::string_view material) {
+    Open(R"("overrides": {"Wall": {"components": {"MeshRenderer": {"material": {)" +
+         std::string(material) + "}}}}}");
+    Burn(1.1f);
+    return *On<MeshRenderer>("Wall")->GetMaterial();
+  }
 };
 
 TEST_F(FireCreatorTest, AFireStartsAfterASecondSpreadsCharsAndCanBeStopped) {
@@ -76,19 +84,44 @@ TEST_F(FireCreatorTest, MeshesOnActiveObjectsTakePartAndOnlyOpaqueOnesChar) {
   EXPECT_FALSE(IsAlight() || On<SoundSource>("Crackle")->IsPlaying());
 }
 
-TEST_F(FireCreatorTest, WithoutAMeshNothingBurnsAndWithoutAnEffectTheRestWorks) {
+TEST_F(FireCreatorTest, AMaterialsModeOrElseItsBlendingSaysWhetherItChars) {
+  for (auto [material, chars] : {std::pair{R"("floats": {"_Mode": 0}, "blend": "Alpha")", true},
+                                 {R"("floats": {"_Mode": 0.1})", false},
+                                 {R"("floats": {"_SrcBlend": 5, "_DstBlend": 10})", false}}) {
+    EXPECT_EQ(WallAlightIn(material).HasFloat("_BurnAmount"), chars) << material;
+  }
+}
+
+TEST_F(FireCreatorTest, ACharringWallKeepsItsTexturesAndTheirTilings) {
+  const Material& burning = WallAlightIn(R"("texture": {"size": [1, 1]}, "tiling": [2, 3],
+                                            "bumpMap": {"size": [4, 4]}, "bumpTiling": [5, 6])");
+  EXPECT_TRUE(burning.HasFloat("_BurnAmount"));
+  const Surface surface = burning.GetSurface();
+  ASSERT_TRUE(surface.bitmap && surface.bumpMap);
+  EXPECT_EQ(surface.bumpMap->width, 4 * surface.bitmap->width);
+  EXPECT_EQ(surface.tiling, Vector2(2, 3));
+  EXPECT_EQ(surface.bumpTiling, Vector2(5, 6));
+}
+
+TEST_F(FireCreatorTest, WithoutAMeshNothingBurnsAndWithoutAResourceTheRestWorks) {
   Open(R"("overrides": {"Wall": {"active": false}})");
   Burn(3);
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("can't find meshRenderers")));
   EXPECT_FALSE(creator->Grid);
 
-  for (auto [file, word] : {std::pair{"SmokeEffect.json", "smoke"}, {"FireEffect.json", "fire"}}) {
-    fs::remove(contentFolder / "resources/FireSystem/Prefabs" / file);
+  fs::remove(contentFolder / "resources/FireSystem/Prefabs/FireAudio.json");
+  for (auto [file, error] :
+       {std::pair{"Prefabs/SmokeEffect.json", "Could not found smoke effect prefab "},
+        {"Prefabs/FireEffect.json", "Could not found fire effect prefab "},
+        {"Materials/Burn.json", "nothing will char"}}) {
+    const fs::path resource = contentFolder / "resources/FireSystem" / file;
+    const std::string text = Files::Read(resource);
+    fs::remove(resource);
     Open();
     Burn(8);
-    EXPECT_THAT(TakeErrors(),
-                ElementsAre(EndsWith(fmt::format("Could not found {} effect prefab ", word))));
+    EXPECT_THAT(TakeErrors(), ElementsAre(EndsWith(error)));
     EXPECT_TRUE(IsAlight());
+    Files::Write(resource, text);
   }
 }
 
@@ -179,6 +212,17 @@ TEST_F(FireCreatorTest, FlamesAndSmokePauseWhileItIsDisabled) {
   EXPECT_FALSE(grid.BorderEmit[3]);
   Burn(0.3f);
   EXPECT_EQ(ParticlesOf("Flames"), 1);
+}
+
+TEST_F(FireCreatorTest, TheFireSpreadsAndSoundsWhileItIsDisabled) {
+  Open();
+  Burn(1.1f);
+  creator->SetEnabled(false);
+  const float damage = creator->GetDamage({8, 0, 0});
+  On<SoundSource>("Crackle")->volume = 0;
+  Burn(2);
+  EXPECT_GT(creator->GetDamage({8, 0, 0}), damage);
+  EXPECT_GT(On<SoundSource>("Crackle")->volume, 0.5f);
 }
 
 TEST_F(FireCreatorTest, ItsEndTakesTheFlamesTheSoundAndABuildUnderWayAlong) {

@@ -4,6 +4,7 @@
 #include "runtime/graphics/drawing.h"
 #include "runtime/graphics/lights/point_light.h"
 #include "runtime/graphics/lights/sky.h"
+#include "runtime/graphics/pictures/texture.h"
 #include "runtime/graphics/renderers/line_renderer.h"
 #include "runtime/graphics/renderers/mesh_renderer.h"
 #include "runtime/graphics/types.h"
@@ -127,6 +128,25 @@ TEST_F(OffScreenDisplayTest, ShadowsFallAwayFromTheSunAndNowhereElse) {
   ball->SetPassEnabled("ShadowCaster", false);
   Draw();
   EXPECT_THAT(At(2, 0), Is(sunlit));
+}
+
+TEST_F(OffScreenDisplayTest, ATextureTintsAndABumpMapTurnsSlopesToTheSunEachWithItsOwnTiling) {
+  const Ref<Material> wall = Place(Shape::Quad, {}, Vector3(10), {0.8f, 0.8f, 0.8f})->OwnMaterial();
+  wall->gloss = wall->rim = 0;
+  const auto stripes = Texture::Create({2, 1, {0, 0, 0, 255, 255, 255, 255, 255}});
+  Draw();
+  const float flat = At(2.5f, 0).g;
+
+  wall->SetTexture("_MainTex", {stripes});
+  Draw();
+  EXPECT_THAT(At(-2.5f, 0), Is(Colors::kBlack));
+  EXPECT_NEAR(At(2.5f, 0).g, flat, 0.02f);
+
+  wall->SetTexture("_MainTex", {Texture::Create({1, 1, {255, 255, 255, 255}})});
+  wall->SetTexture("_BumpMap", {stripes, Vector2(10)});
+  Draw();
+  EXPECT_GT(At(2.5f, 0).g, flat + 0.015f);
+  EXPECT_LT(At(2, 0).g, flat - 0.015f);
 }
 
 TEST_F(OffScreenDisplayTest, BurningCharsASurfaceAndThenEatsHolesWithGlowingRims) {
