@@ -47,8 +47,6 @@ class Run {
     Current().Store(SlotOf<T>(), std::move(value));
   }
 
-  static bool Exists() { return current != nullptr; }
-
  private:
   static constexpr std::size_t kSlotCount = 1024;
 

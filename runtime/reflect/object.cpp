@@ -15,6 +15,12 @@ std::uint32_t NextGeneration() {
 
 }  // namespace
 
+void Object::ThrowNotYetInTheRun() const {
+  throw InvalidOperationError(FullNameOf(typeid(*this)) +
+                              " can't be referred to or own anything in its constructor: use "
+                              "OnCreate");
+}
+
 Object& ObjectTable::Make(const TypeInfo& type) {
   if (!type.makeObject) throw InvalidOperationError("Can't make an object of type " + type.name);
   auto& table = Run::Get<ObjectTable>();

@@ -30,7 +30,12 @@ class Object {
   Object& operator=(const Object&) = delete;
 
   const TypeInfo& GetType() const { return *objectType; }
-  ObjectHandle GetHandle() const { return objectHandle; }
+  /// An object gets it after its constructor. Until then this throws InvalidOperationError, and so
+  /// does making a Ref or an Owner of `this`.
+  ObjectHandle GetHandle() const {
+    if (!objectType) ThrowNotYetInTheRun();
+    return objectHandle;
+  }
   /// Unique in the run. That of an asset read from the content is the same in every run.
   int InstanceId() const { return instanceId; }
   /// What the log calls this object.
@@ -51,6 +56,8 @@ class Object {
 
  private:
   friend class ObjectTable;
+
+  [[noreturn]] void ThrowNotYetInTheRun() const;
 
   const TypeInfo* objectType = nullptr;
   ObjectHandle objectHandle;

@@ -36,6 +36,20 @@ TEST_F(LifetimeTest, ComponentGoesAloneButATransformCannot) {
   EXPECT_THROW(object->GetTransform().Destroy(), InvalidOperationError);
 }
 
+TEST_F(LifetimeTest, ConstructorCannotUseItsObjectAsOwnerOrTarget) {
+  struct EarlyOwner : Component {
+    Owner owner = this;
+  };
+  struct EarlyTarget : Component {
+    Ref<Component> self = this;
+  };
+  const auto object = World::CreateObject("A");
+  EXPECT_THAT([&] { object->Add<EarlyOwner>(); },
+              ThrowsMessage<InvalidOperationError>(HasSubstr("EarlyOwner")));
+  EXPECT_THROW(object->Add<EarlyTarget>(), InvalidOperationError);
+  EXPECT_THAT(object->Components(), SizeIs(1));
+}
+
 TEST_F(LifetimeTest, DelayedDestructionCountsOnWhileInactive) {
   const auto object = World::CreateObject("A");
   object->DestroyAfter(1);
