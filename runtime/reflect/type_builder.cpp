@@ -2,7 +2,15 @@
 
 #include <cctype>
 
+#include "runtime/base/errors.h"
+
 namespace Runtime {
+
+FieldMarks FieldMarks::With(std::any attribute) {
+  if (field.isProperty) throw InvalidOperationError(field.name + " is a property, not a field");
+  field.attributes.push_back(std::move(attribute));
+  return *this;
+}
 
 void TypeBuilderBase::Abstract() {
   info.isAbstract = true;

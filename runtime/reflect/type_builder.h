@@ -20,6 +20,8 @@ class FieldMarks {
   FieldMarks JsonMarked() { return Mark(field.isJsonMarked, true); }
   FieldMarks JsonIgnored() { return Mark(field.isJsonIgnored, true); }
   FieldMarks NotEditorSet() { return Mark(field.isEditorSet, false); }
+  /// Attaches a marker for tools. Throws InvalidOperationError when the member is a property.
+  FieldMarks With(std::any attribute);
 
  private:
   FieldMarks Mark(bool& flag, bool value) {

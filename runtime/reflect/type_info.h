@@ -1,8 +1,10 @@
 #pragma once
 
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -26,6 +28,8 @@ struct FieldInfo {
   bool isJsonMarked = false;   ///< Saved JSON holds it even when it is not public.
   bool isJsonIgnored = false;  ///< Saved JSON never holds it.
   bool isProperty = false;     ///< It is reached through functions, and has no address.
+
+  std::vector<std::any> attributes;  ///< Markers for tools. They do nothing at run time.
 
   /// Empty for a property that has no setter.
   std::function<void(const JsonValue& json, void* object, Reading& reading)> read;

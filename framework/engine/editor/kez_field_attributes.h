@@ -1,6 +1,7 @@
 #pragma once
 
-// Markers that tell an editor how to show a field. They do nothing at run time.
+// Markers that tell an editor how to show a field: `type.Field(...).With(KezReadonlyAttribute())`.
+// They do nothing at run time.
 namespace Kezmo {
 
 /// A slider with two handles between two limits.

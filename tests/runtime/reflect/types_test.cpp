@@ -13,7 +13,9 @@ struct IFighter {
 };
 
 struct Person {
-  static void Describe(Runtime::TypeBuilder<Person>& type) { type.Field("age", &Person::age); }
+  static void Describe(Runtime::TypeBuilder<Person>& type) {
+    type.Field("age", &Person::age).With(Corner::Red);
+  }
   int age = 0;
 };
 
@@ -64,6 +66,7 @@ TEST(TypeInfoTest, InheritedFieldsComeFirstAndFindTheirPlaceInTheWhole) {
   Champion champion;
   ASSERT_EQ(type.fields.size(), 2);
   EXPECT_EQ(type.fields[0].AddressIn<int>(&champion), &champion.age);
+  EXPECT_EQ(std::any_cast<Corner>(type.fields[0].attributes.at(0)), Corner::Red);
   EXPECT_EQ(type.FindField("reach")->AddressIn<float>(&champion), &champion.reach);
   EXPECT_EQ(type.FindField("reach")->AddressIn<int>(&champion), nullptr);
 }
