@@ -136,6 +136,11 @@ class TypeBuilder : public TypeBuilderBase {
     } else if constexpr (std::is_default_constructible_v<T>) {
       info.makeValue = [] { return std::shared_ptr<void>(new T()); };
     }
+    if constexpr (std::is_enum_v<T>) {
+      info.parseEnum = [](std::string_view text) {
+        return EnumDetail::Parse(text, EnumMembers<T>(), kIsFlags<T>);
+      };
+    }
     info.isInstance = &IsInstance;
     info.throwPointer = &ThrowPointer;
     info.catchPointer = &CatchPointer;

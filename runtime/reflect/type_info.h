@@ -63,6 +63,8 @@ struct TypeInfo {
   std::unique_ptr<Object> (*makeObject)() = nullptr;
   std::shared_ptr<void> (*makeValue)() = nullptr;
   bool (*isInstance)(const Object& object) = nullptr;
+  /// For an enumeration: ParseEnum, with the value as a number.
+  std::optional<int> (*parseEnum)(std::string_view text) = nullptr;
 
   const FieldInfo* FindField(std::string_view fieldName) const;
 

@@ -1,5 +1,7 @@
 #include "framework/core/preferences/kez_engine_prefs.h"
 
+#include "runtime/base/errors.h"
+
 namespace Kezmo::Data::Configuration::Prefs {
 
 using namespace Runtime;
@@ -51,6 +53,14 @@ TimeSpan KezEnginePrefs::GetTimeSpan(const PrefKey& key, TimeSpan defaultValue) 
 
 void KezEnginePrefs::SetTimeSpan(const PrefKey& key, TimeSpan value) {
   SetString(key, value.ToText());
+}
+
+int KezEnginePrefs::GetEnum(const PrefKey& key, const TypeInfo& enumType, int defaultValue) {
+  const std::string text = GetString(key);
+  if (text.empty()) return defaultValue;
+  if (!enumType.parseEnum) throw ArgumentError("enumType", enumType.name + " is no enumeration");
+  if (const auto value = enumType.parseEnum(text)) return *value;
+  throw ArgumentError("key", fmt::format("\"{}\" names no member of {}", text, enumType.name));
 }
 
 }  // namespace Kezmo::Data::Configuration::Prefs

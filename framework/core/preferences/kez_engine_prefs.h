@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -8,8 +7,7 @@
 #include <fmt/core.h>
 
 #include "runtime/base/date_time.h"
-#include "runtime/base/errors.h"
-#include "runtime/reflect/enums.h"
+#include "runtime/reflect/type_builder.h"
 #include "runtime/storage/preferences.h"
 
 namespace Kezmo::Data::Configuration::Prefs {
@@ -56,14 +54,12 @@ class KezEnginePrefs : public Runtime::Preferences {
   static Runtime::TimeSpan GetTimeSpan(const PrefKey& key, Runtime::TimeSpan defaultValue);
   static void SetTimeSpan(const PrefKey& key, Runtime::TimeSpan value);
 
+  /// For a type that is only known at run time: the values are the members' numbers.
+  static int GetEnum(const PrefKey& key, const Runtime::TypeInfo& enumType, int defaultValue);
   template <Enumeration E>
   static E GetEnum(const PrefKey& key, E defaultValue) {
-    const std::string text = GetString(key);
-    const std::optional<E> value = text.empty() ? defaultValue : Runtime::ParseEnum<E>(text);
-    if (!value) throw Runtime::ArgumentError("key", fmt::format("\"{}\" names no member", text));
-    return *value;
+    return static_cast<E>(GetEnum(key, Runtime::TypeOf<E>(), static_cast<int>(defaultValue)));
   }
-
   static void SetEnum(const PrefKey& key, Enumeration auto value) {
     SetString(key, Runtime::EnumToText(value));
   }

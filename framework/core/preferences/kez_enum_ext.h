@@ -36,6 +36,9 @@ Runtime::TimeSpan GetTimeSpan(Enumeration auto src, Runtime::TimeSpan defaultVal
   return KezEnginePrefs::GetTimeSpan(src, defaultValue);
 }
 
+int GetEnum(Enumeration auto src, const Runtime::TypeInfo& enumType, int defaultValue) {
+  return KezEnginePrefs::GetEnum(src, enumType, defaultValue);
+}
 template <Enumeration E>
 E GetEnum(Enumeration auto src, E defaultValue) {
   return KezEnginePrefs::GetEnum(src, defaultValue);

@@ -1,4 +1,5 @@
 #include "framework/core/preferences/kez_enum_ext.h"
+#include "runtime/base/errors.h"
 #include "tests/support/application_test.h"
 
 namespace Kezmo::Data::Extensions {
@@ -47,6 +48,8 @@ TEST_F(EnginePrefsTest, OtherValuesAreTextsThatReadBack) {
   SetEnum(Key::Slot, Stance::Southpaw);
   EXPECT_EQ(Preferences::GetString("Slot"), "Southpaw");
   EXPECT_EQ(GetEnum(Key::Slot, Stance::Orthodox), Stance::Southpaw);
+  EXPECT_EQ(GetEnum(Key::Slot, TypeOf<Stance>(), 0), 1);
+  EXPECT_THROW(GetEnum(Key::Slot, TypeOf<Record>(), 0), ArgumentError);
 
   SetObject(Key::Slot, Record{3, "Kim"});
   EXPECT_EQ(Preferences::GetString("Slot"), R"({"Wins":3,"Name":"Kim"})");
