@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <fstream>
 
 #include "framework/core/configuration/assets/switch_config.h"
@@ -95,6 +96,7 @@ TEST_F(ConfigurationTest, AChangedSwitchIsRestoredInEveryForm) {
 
 TEST_F(ConfigurationTest, ASwitchSavesOnlyChangesAndOnlyUntilItIsDisabled) {
   Get<KezAudioConfig>()->Initialize();
+  EXPECT_EQ(Get<KezAudioConfig>()->Disposables().Count(), 1);
   fs::remove(SoundFile());
   Sound().SetValue(true);
   Get<KezAudioConfig>()->OnDisable();
@@ -131,6 +133,18 @@ TEST_F(ConfigurationTest, EachAssetIsTakenInOnceAndLateOnesAtTheLoadOfAnotherSce
   const auto unused = Resources::Load<Tally>("Data/Configuration/Default");
   unused->Initialize();
   EXPECT_FALSE(unused->IsInitialized());
+}
+
+TEST_F(ConfigurationTest, ALocatorsOwnSearchServesTheTypedCallsToo) {
+  struct Reversed : KezCustomAssetConfigLocator {
+    Runtime::Sequence<ConfigRef> GetAll(const TypeInfo& type) override {
+      ConfigList found = KezCustomAssetConfigLocator::GetAll(type).ToVector();
+      std::ranges::reverse(found);
+      return found;
+    }
+  };
+  Make<Reversed>();
+  EXPECT_EQ(Get<KezCustomAssetConfigBase>()->Name(), "Tally");
 }
 
 TEST_F(ConfigurationTest, SavingAndResettingAllReachRegisteredAndNewAssets) {

@@ -38,6 +38,7 @@ class KezCustomAssetConfigBase : public Runtime::Asset, public virtual IKezCusto
   void SetIsAutoInitialized(bool value) override { isAutoInitialized = value; }
   bool IsInitialized() const override { return isInitialized; }
   bool IsRegisteredEventHandlers() const { return isRegisteredEventHandlers; }
+  Runtime::CompositeDisposable& Disposables() { return disposables; }
 
   /// Registers the event handlers, in place of any earlier ones.
   void Initialize() override;
@@ -54,7 +55,6 @@ class KezCustomAssetConfigBase : public Runtime::Asset, public virtual IKezCusto
   /// The place to subscribe to the asset's own values, and to add that to Disposables.
   virtual void RegisterEventHandlers() {}
   virtual void UnRegisterEventHandlers() { disposables.Clear(); }
-  Runtime::CompositeDisposable& Disposables() { return disposables; }
 
  private:
   Runtime::CompositeDisposable disposables;

@@ -81,6 +81,8 @@ class KezCustomAssetConfigLoadServiceBase
  protected:
   KezCustomAssetConfigLoadServiceBase() = default;
 
+  virtual void SetConfigs(ConfigList value) { configs = std::move(value); }
+
   virtual void RegisterEventHandlers() {
     sceneLoads.Set(Runtime::Scenes::OnLoaded().Subscribe(
         this, [this](const auto& scene, auto mode) { HandleOnSceneLoaded(scene, mode); }));
@@ -97,7 +99,7 @@ class KezCustomAssetConfigLoadServiceBase
     const bool wasLoading = std::exchange(isLoading, true);
     try {
       for (const auto& asset : candidates) {
-        if (asset && std::ranges::count(configs, asset) == 0) TakeIn(*asset);
+        if (asset && std::ranges::count(Configs(), asset) == 0) TakeIn(*asset);
       }
     } catch (...) {
       isLoading = wasLoading;
@@ -108,7 +110,10 @@ class KezCustomAssetConfigLoadServiceBase
 
  private:
   void TakeIn(Model::KezCustomAssetConfigBase& asset) {
-    configs.emplace_back(asset);
+    ConfigList registered = Configs();
+    registered.emplace_back(asset);
+    SetConfigs(std::move(registered));
+
     const std::filesystem::path path = Config()->GetFilePath(asset);
     if (!configJsonConverter) configJsonConverter.emplace(Config());
     configJsonConverter->Restore(asset, path);

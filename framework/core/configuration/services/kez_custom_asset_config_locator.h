@@ -10,22 +10,22 @@ namespace Kezmo::Data::Configuration::CustomAsset {
 /// Finds configuration assets by type, in the order in which the load service registered them.
 class IKezCustomAssetConfigLocator : public virtual IKezInitializable, public virtual IKezNamable {
  public:
+  using ConfigRef = Runtime::Ref<Model::KezCustomAssetConfigBase>;
+
   /// False when there is none.
+  virtual ConfigRef Get(const Runtime::TypeInfo& type) = 0;
+  /// Each walk sees the register as it is then.
+  virtual Runtime::Sequence<ConfigRef> GetAll(const Runtime::TypeInfo& type) = 0;
+
   template <std::derived_from<Model::KezCustomAssetConfigBase> T>
   Runtime::Ref<T> Get() {
-    return GetAll<T>().First().value_or(nullptr);
+    return Get(Runtime::TypeOf<T>()).template As<T>();
   }
 
-  /// Each walk sees the register as it is then.
   template <std::derived_from<Model::KezCustomAssetConfigBase> T>
   Runtime::Sequence<Runtime::Ref<T>> GetAll() {
-    return Registered()
-        .Map([](const auto& config) { return config.template As<T>(); })
-        .Filter(&Runtime::Ref<T>::operator bool);
+    return GetAll(Runtime::TypeOf<T>()).Map(&ConfigRef::As<T>);
   }
-
- protected:
-  virtual Runtime::Sequence<ConfigList::value_type> Registered() = 0;
 };
 
 template <class TInstance, class TConcrete = TInstance>
@@ -46,13 +46,22 @@ class KezCustomAssetConfigLocatorBase
     customAssetConfigLoadService = value;
   }
 
+  using IKezCustomAssetConfigLocator::Get;
+  using IKezCustomAssetConfigLocator::GetAll;
+
+  ConfigRef Get(const Runtime::TypeInfo& type) override {
+    return GetAll(type).First().value_or(nullptr);
+  }
+
+  Runtime::Sequence<ConfigRef> GetAll(const Runtime::TypeInfo& type) override {
+    const auto registered = Runtime::Sequence<ConfigRef>::Gathered(
+        [service = CustomAssetConfigLoadService()] { return service->Configs(); });
+    return registered.Filter(
+        [&type](const ConfigRef& config) { return config && type.isInstance(*config); });
+  }
+
  protected:
   KezCustomAssetConfigLocatorBase() = default;
-
-  Runtime::Sequence<ConfigList::value_type> Registered() override {
-    return Runtime::Sequence<ConfigList::value_type>::Gathered(
-        [service = CustomAssetConfigLoadService()] { return service->Configs(); });
-  }
 
  private:
   Runtime::Ref<IKezCustomAssetConfigLoadService> customAssetConfigLoadService;
