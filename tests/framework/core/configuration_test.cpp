@@ -25,6 +25,9 @@ struct Tally : KezCustomAssetConfigBase {
   static void Describe(TypeBuilder<Tally>& type) {
     type.Base<KezCustomAssetConfigBase>();
     type.Field("count", &Tally::count);
+    const auto parse = [](Tally&, const std::string& text) { (void)std::stoi(text); };
+    type.Property(
+        "digits", [](const Tally&) { return "0"s; }, parse);
   }
 
   void RegisterEventHandlers() override { ++starts; }
@@ -177,6 +180,17 @@ TEST_F(ConfigurationTest, AFileThatCantBeUsedIsKeptAndTheWalkGoesOn) {
     EXPECT_TRUE(Sound().Value() && Get<Tally>()->IsInitialized());
     fs::remove(kept);
   }
+}
+
+TEST_F(ConfigurationTest, NeitherAnUnreadableFileNorAThrowingSetterStopsTheWalk) {
+  const fs::path file = SoundFile();
+  fs::remove(file);
+  fs::create_directory(file);
+  Files::Write(Settings()->GetFilePath(*Get<Tally>()),
+               IO::BinaryStringSerializer().Serialize(R"({"digits":"none"})"));
+  Restart();
+  EXPECT_THAT(TakeErrors(), Contains(HasSubstr(".cache.damaged")).Times(2));
+  EXPECT_TRUE(fs::is_regular_file(file) && Get<Tally>()->IsInitialized());
 }
 
 TEST_F(ConfigurationTest, TheGameStartsAfterEveryTruncationAndRandomDamage) {

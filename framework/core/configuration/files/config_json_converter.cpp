@@ -23,7 +23,7 @@ bool PopulateWithLibrary(std::string_view json, Object& object) {
   try {
     JsonSerializer::Populate(json, object, settings);
     return true;
-  } catch (const Error&) {
+  } catch (...) {
     Log::CurrentException(object.LogName());
     return false;
   }
@@ -68,7 +68,7 @@ void IO::KezCustomAssetConfigLoadServiceConfigJsonWriter::Write(
     const BinaryStringSerializer* serializer) const {
   const std::optional<std::string> json = JsonConverter.SerializeObject(value);
   if (!json) throw ArgumentOutOfRangeError("JsonSerializerType", "There is no such serializer");
-  Writer.Write(path, *json, isBinary, serializer);
+  Writer.Write(path, *json, isBinary, serializer ? serializer : &ownSerializer);
 }
 
 }  // namespace Kezmo::Data::Configuration::CustomAsset

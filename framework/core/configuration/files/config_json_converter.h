@@ -55,6 +55,9 @@ class KezCustomAssetConfigLoadServiceConfigJsonWriter {
   const Model::FileSettings Config;
   const Serialization::KezCustomAssetConfigLoadServiceConfigJsonConverter JsonConverter;
   const KezCustomAssetConfigLoadServiceConfigWriter Writer;
+
+ private:
+  BinaryStringSerializer ownSerializer;
 };
 
 }  // namespace IO
