@@ -6,8 +6,28 @@ namespace Kezmo::Reactive::Triggers {
 
 using namespace Runtime;
 
+namespace {
+
+/// Completes a stream when it ends.
+class Completion : public Activity {
+ public:
+  Completion(Owner owner, Stream<> stream) : owner(owner), stream(stream) {}
+
+ private:
+  void OnEnd() override {
+    owner.Guard([this] { stream.Complete(); });
+  }
+
+  Owner owner;
+  Stream<> stream;
+};
+
+}  // namespace
+
 Observable<> ObservableDisableTrigger::OnDisableAsObservable() {
-  return onDisable ? *onDisable : onDisable.emplace();
+  // A trigger whose object was never active gets no OnDestroy.
+  if (!onDisable) Own(Disposable(std::make_shared<Completion>(this, onDisable.emplace())));
+  return *onDisable;
 }
 
 void ObservableDisableTrigger::OnValidate() {

@@ -22,6 +22,17 @@ TEST_F(ObservableDisableTriggerTest, TellsEachDisablingAndCompletesWhenDestroyed
   EXPECT_EQ(heard, "off off done");
 }
 
+TEST_F(ObservableDisableTriggerTest, CompletesEvenWhenItsObjectWasNeverActive) {
+  const auto object = World::CreateObject("Hidden");
+  object->SetActive(false);
+  std::string heard;
+  object->Add<ObservableDisableTrigger>()->OnDisableAsObservable().Subscribe(
+      Owner::TheRun(), [&] { heard += "off "; }, [&] { heard += "done"; });
+  object->Destroy();
+  Step();
+  EXPECT_EQ(heard, "done");
+}
+
 TEST_F(ObservableDisableTriggerTest, SecondOneOnAnObjectIsRefused) {
   const auto first = Make<ObservableDisableTrigger>();
   const auto second = first->GetObject().Add<ObservableDisableTrigger>();
