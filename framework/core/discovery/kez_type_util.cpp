@@ -23,14 +23,16 @@ std::vector<const TypeInfo*> TypesOf(const TypeRegistry& domain) {
 
 TypeSequence CachedTypes() { return TypeSequence::Gathered(Types); }
 
-const std::string& NamespaceOf(const TypeInfo& type) {
-  if (type.nameSpace.empty()) throw ArgumentError("type", type.name + " is in no namespace");
-  return type.nameSpace;
+std::optional<std::string> NamespaceOf(const TypeInfo& type) {
+  return type.nameSpace.empty() ? std::nullopt : std::optional(type.nameSpace);
 }
 
-TypeSequence GetTypesUnderNamespaceInternal(const TypeSequence& types, std::string prefix) {
+TypeSequence GetTypesUnderNamespaceInternal(const TypeSequence& types,
+                                            std::optional<std::string> prefix) {
   return types.Filter([prefix = std::move(prefix)](const TypeInfo* type) {
-    return !type->nameSpace.empty() && type->nameSpace.starts_with(prefix);
+    if (type->nameSpace.empty()) return false;
+    if (!prefix) throw ArgumentNullError("nameSpace");
+    return type->nameSpace.starts_with(*prefix);
   });
 }
 
@@ -61,7 +63,7 @@ TypeSequence GetTypesUnderNamespace(std::string nameSpace) {
 }
 
 TypeSequence GetTypesUnderNamespace(const TypeInfo& type) {
-  return GetTypesUnderNamespace(NamespaceOf(type));
+  return GetTypesUnderNamespaceInternal(GetAllTypes(), NamespaceOf(type));
 }
 
 TypeSequence GetTypesUnderNamespaceCached(std::string nameSpace) {
@@ -69,7 +71,7 @@ TypeSequence GetTypesUnderNamespaceCached(std::string nameSpace) {
 }
 
 TypeSequence GetTypesUnderNamespaceCached(const TypeInfo& type) {
-  return GetTypesUnderNamespaceCached(NamespaceOf(type));
+  return GetTypesUnderNamespaceInternal(CachedTypes(), NamespaceOf(type));
 }
 
 const TypeInfo* GetType(std::string_view type) {

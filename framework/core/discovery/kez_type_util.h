@@ -20,7 +20,8 @@ TypeSequence GetAllTypes(const Runtime::TypeRegistry& domain);
 /// Every type, as of the run's first call. The cached forms below walk this list.
 const std::vector<const Runtime::TypeInfo*>& Types();
 
-/// Those whose namespace begins with that text, or with the namespace of `type`.
+/// Those whose namespace begins with that text, or with the namespace of `type`. When that
+/// has none, the walk throws ArgumentNullError.
 TypeSequence GetTypesUnderNamespace(std::string nameSpace);
 TypeSequence GetTypesUnderNamespace(const Runtime::TypeInfo& type);
 TypeSequence GetTypesUnderNamespaceCached(std::string nameSpace);

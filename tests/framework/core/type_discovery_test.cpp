@@ -1,5 +1,6 @@
 #include "framework/core/discovery/kez_type_ext.h"
 #include "framework/core/discovery/kez_type_util.h"
+#include "runtime/base/errors.h"
 #include "tests/support/application_test.h"
 
 namespace Zoo {
@@ -67,6 +68,8 @@ TEST_F(TypeDiscoveryTest, LookupsMatchExactlyAndTheCachedOnesMissLateTypes) {
   EXPECT_EQ(GetTypeWithName("Zoo.Cat"), nullptr);
   EXPECT_EQ(Names(GetTypesUnderNamespace(TypeOf<Cage>())).size(), 6u);
   EXPECT_EQ(Names(GetTypesUnderNamespaceCached("Zoo")).size(), 5u);
+  const TypeSequence ofNoNamespace = GetTypesUnderNamespace(TypeOf<int>());
+  EXPECT_THROW(ofNoNamespace.ToVector(), ArgumentNullError);
 }
 
 TEST_F(TypeDiscoveryTest, SubclassesStayInTheirModuleAndInterfacesHaveNone) {
