@@ -1,27 +1,9 @@
 #include "kit/sensors/wedge_sensor.h"
 
-#include <cstdlib>
-
 #include "runtime/graphics/renderers/mesh_renderer.h"
 #include "runtime/physics/sphere_collider.h"
 #include "tests/kit/kit_test.h"
-
-namespace {
-
-thread_local long allocationCount = 0;
-
-}  // namespace
-
-// Counted below operator new, which the physics library passes by.
-#ifdef __SANITIZE_ADDRESS__
-extern "C" void __sanitizer_malloc_hook(const volatile void*, std::size_t) { ++allocationCount; }
-#else
-extern "C" void* __libc_malloc(std::size_t size);
-extern "C" void* malloc(std::size_t size) noexcept {
-  ++allocationCount;
-  return __libc_malloc(size);
-}
-#endif
+#include "tests/support/allocation_count.h"
 
 namespace Kezmo::HyperCasual {
 namespace {
@@ -104,17 +86,17 @@ TEST_F(WedgeSensorTest, TakesFiftyCollidersAndFiltersThemByLayer) {
 }
 
 TEST_F(WedgeSensorTest, AScanAllocatesNothing) {
-  const long beforePlacing = allocationCount;
+  const long beforePlacing = Testing::allocationCount;
   const auto wall = Place({-2, 0.5f, 4}, kWall);
   for (float x = -6; x < 6; x += 0.2f) Place({x, 0, 8});
-  ASSERT_GT(allocationCount, beforePlacing);
+  ASSERT_GT(Testing::allocationCount, beforePlacing);
   sensor->OnObjectDetected().Subscribe(sensor, [] {});
   sensor->Scan();
 
   wall->GetTransform().MoveBy(kRight * 3.0f);
-  const long before = allocationCount;
+  const long before = Testing::allocationCount;
   sensor->Scan();
-  EXPECT_EQ(allocationCount, before);
+  EXPECT_EQ(Testing::allocationCount, before);
   EXPECT_FALSE(sensor->Objects().empty());
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <span>
-
 #include "framework/core/extensions/kez_visibility_condition.h"
 #include "runtime/base/sequence.h"
 #include "runtime/world/scene_object.h"

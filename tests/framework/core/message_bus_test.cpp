@@ -1,6 +1,7 @@
 #include "framework/core/bus/kez_game_events.h"
 #include "framework/core/bus/kez_message_bus.h"
 #include "runtime/base/errors.h"
+#include "tests/support/allocation_count.h"
 #include "tests/support/application_test.h"
 
 namespace Kezmo::Reactive {
@@ -55,6 +56,17 @@ TEST_F(MessageBusTest, ANewcomerMissesTheEventThatIsBeingDelivered) {
                                                [] { Answer(Owner::TheRun(), 'n'); });
   EXPECT_EQ(Ask(), "");
   EXPECT_EQ(Ask(), "n");
+}
+
+TEST_F(MessageBusTest, PublishingAllocatesNothing) {
+  int heard = 0;
+  for (int count = 0; count < 100; ++count) {
+    KezMessageBus::OnEvent<Question>().Subscribe(Owner::TheRun(), [&] { ++heard; });
+  }
+  const long before = Testing::allocationCount;
+  KezMessageBus::Publish(Question());
+  EXPECT_EQ(Testing::allocationCount, before);
+  EXPECT_EQ(heard, 100);
 }
 
 TEST_F(MessageBusTest, AHandlersExceptionReachesThePublisher) {

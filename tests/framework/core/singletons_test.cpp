@@ -1,3 +1,5 @@
+#include <atomic>
+#include <latch>
 #include <thread>
 
 #include "framework/core/lifecycle/kez_constructible.h"
@@ -97,6 +99,31 @@ TEST_F(SingletonTest, TheFirstOutcomeOfAGlobalOneStays) {
   for (int read = 0; read < 2; ++read) {
     EXPECT_THAT(Faulty::Instance, ThrowsMessage<FormatError>(StrEq("1")));
   }
+}
+
+TEST_F(SingletonTest, ReadersOnOtherThreadsWaitForTheOneProduction) {
+  constexpr int kReaders = 8;
+  struct Race {
+    std::latch arrivals{kReaders};
+    std::atomic<int> productions = 0;
+  };
+  const auto produce = [] {
+    ++Runtime::Run::Get<Race>().productions;
+    Runtime::Run::Get<Race>().arrivals.wait();
+    return Ring::Instance();
+  };
+  const auto ring = Ring::Instance();
+  LazySingleton<Ring, Ring> lazy;
+
+  std::vector<std::jthread> readers(kReaders);
+  for (std::jthread& reader : readers) {
+    reader = std::jthread([&] {
+      Runtime::Run::Get<Race>().arrivals.count_down();
+      EXPECT_EQ(lazy.Value(produce), ring);
+    });
+  }
+  readers.clear();
+  EXPECT_EQ(Runtime::Run::Get<Race>().productions, 1);
 }
 
 TEST_F(SingletonTest, MistakesAreClearErrors) {

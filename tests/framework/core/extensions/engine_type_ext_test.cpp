@@ -160,6 +160,15 @@ TEST_F(EngineTypeExtTest, AnImpossibleThrowIsRefusedAndLeavesTheBodyAsItWas) {
   EXPECT_EQ(body->Position(), Vector3());
 }
 
+TEST_F(EngineTypeExtTest, ResettingTheVelocityStopsTheSpinToo) {
+  const auto body = Make<Body>();
+  body->SetVelocity(kRight);
+  body->SetAngularVelocity(kUp);
+  KezRigidbodyExt::ResetVelocity(body);
+  EXPECT_EQ(body->Velocity(), Vector3());
+  EXPECT_EQ(body->AngularVelocity(), Vector3());
+}
+
 TEST_F(EngineTypeExtTest, ResettingTriggersLeavesFloatsAlone) {
   Play(R"([{"name": "Boxer", "components": {"Animator": {"enabled": false, "rules":
          {"floats": ["Speed"], "triggers": ["Hit", "Win"], "states": {"Idle": {"clip": {"length": 1}}}}}}}])");
