@@ -1,3 +1,4 @@
+#include "runtime/world/owner.h"
 #include "tests/runtime/world/world_test.h"
 
 namespace Runtime {
