@@ -16,6 +16,9 @@ using namespace Runtime;
 
 namespace {
 
+/// With cells far smaller, an ordinary position has a coordinate that no int holds.
+constexpr float kSmallestCell = 1e-3f;
+
 bool AreUsableLengths(int x, int y, int z) {
   return std::min({x, y, z}) >= 1 && 1.0 * x * y * z <= KezGridInfo::kMaxCellCount;
 }
@@ -97,7 +100,7 @@ void KezGridInfo::Validate() const {
         Smoke.size(), BorderEmit.size()}) {
     Require(std::cmp_equal(size, CellCount()), "has a list without one entry per cell");
   }
-  Require(CellSize.x > 0 && CellSize.y > 0 && CellSize.z > 0, "has cells without a size");
+  Require(glm::all(glm::greaterThanEqual(CellSize, Vector3(kSmallestCell))), "has cells too small");
   Require(FlammableIndexes == FlammableCells(*this), "lists the wrong flammable cells");
   Require(BorderIndexes == BorderCells(*this), "lists the wrong border cells");
 

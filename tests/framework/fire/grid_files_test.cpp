@@ -114,6 +114,7 @@ TEST_F(GridFilesTest, LengthsAndIndexesThatDisagreeAreRefused) {
                                         R"("meshToNodeMapping":{"0":[]})",
                                         R"("meshToNodeMapping":{"0x":[0]})",
                                         R"("cellSize":{"x":0,"y":1,"z":1})",
+                                        R"("cellSize":{"x":1,"y":1e-30,"z":1})",
                                         R"("mins":{"x":0})",
                                         R"("mins":[0,0,0])",
                                         R"("resolution":1}{)",
