@@ -1,10 +1,15 @@
 # One folder is one target, named after its path: runtime/world is runtime_world. A target's sources
-# are the .cpp files of its folder and of the folders below that.
+# are the .cpp files of its folder and of the folders below that which have no CMakeLists.txt.
 
 macro(_ostrane_name_and_sources)
   file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   string(REPLACE "/" "_" target ${folder})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+  file(GLOB others RELATIVE ${PROJECT_SOURCE_DIR} */CMakeLists.txt)
+  foreach(other IN LISTS others)
+    cmake_path(REMOVE_FILENAME other)
+    list(FILTER sources EXCLUDE REGEX "/${other}")
+  endforeach()
 endmacro()
 
 # Links third-party packages, given by their pkg-config names, without passing their headers on.
