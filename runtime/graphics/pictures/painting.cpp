@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
+#include "runtime/base/parallel.h"
 #include "runtime/reflect/type_builder.h"
 
 namespace Runtime {
@@ -13,20 +15,29 @@ Vector4 Premultiplied(Color color) { return color.WithAlpha(1).ToVector() * colo
 
 Vector4 Over(Vector4 top, Vector4 bottom) { return top + bottom * (1 - top.a); }
 
-/// Paints single points of a picture.
+/// Paints one row of a picture.
 struct Brush {
-  Vector4 ColorAt(std::span<const PaintLayer> layers, Vector2 point) const {
-    Vector4 painted(0);
-    for (const PaintLayer& layer : layers) {
-      const Vector4 paint = LayerAt(layer, point);
-      const float share = layer.mode == PaintLayer::Mode::Inside ? painted.a : 1;
-      painted = painted * (1 - paint.a) + paint * share;
+  void Apply(const PaintLayer& layer, std::span<Vector4> row) const {
+    const float edgeWidth =
+        layer.outline + layer.softness + pixel + (layer.shadow ? glm::length(*layer.shadow) : 0);
+    for (std::size_t x = 0; x < row.size();) {
+      // Away from the edge all distances paint alike, so one serves for a stretch: half the way to
+      // the edge, since some shapes' distances are estimates.
+      const float distance = layer.Distance(PointAt(x), size);
+      const float stretch = std::clamp((std::abs(distance) - edgeWidth) / 2, 0.0f, size.x);
+      const std::size_t end = std::min(x + 1 + static_cast<int>(stretch / pixel), row.size());
+      if (distance > edgeWidth) x = end;
+      for (; x < end; ++x) {
+        const Vector4 paint = LayerAt(layer, PointAt(x), distance);
+        const float share = layer.mode == PaintLayer::Mode::Inside ? row[x].a : 1;
+        row[x] = row[x] * (1 - paint.a) + paint * share;
+      }
     }
-    return painted;
   }
 
-  Vector4 LayerAt(const PaintLayer& layer, Vector2 point) const {
-    const float distance = layer.Distance(point, size);
+  Vector2 PointAt(std::size_t x) const { return {(x + 0.5f) * pixel - size.x / 2, height}; }
+
+  Vector4 LayerAt(const PaintLayer& layer, Vector2 point, float distance) const {
     const float filled = Coverage(distance, layer.softness);
     const float outlined = Coverage(distance - layer.outline, layer.softness);
     Vector4 paint = Premultiplied(layer.outlineColor) * (outlined - filled);
@@ -58,7 +69,8 @@ struct Brush {
   }
 
   Vector2 size;
-  float pixel;  ///< Its width in units.
+  float pixel;   ///< Its width in units.
+  float height;  ///< Of the row, above the picture's centre.
 };
 
 /// Gives each clear pixel the colour of its most solid neighbour. Filtering mixes the two, which
@@ -100,19 +112,21 @@ void PaintLayer::Describe(TypeBuilder<PaintLayer>& type) {
 
 Bitmap Paint(std::span<const PaintLayer> layers, Vector2 size, Vector2Int pixels) {
   const Vector2 step = size / Vector2(pixels);
-  const Brush brush{size, step.x};
-  Bitmap bitmap{pixels.x, pixels.y};
-  bitmap.pixels.reserve(std::size_t{4} * pixels.x * pixels.y);
-  for (int y = 0; y < pixels.y; ++y) {
-    for (int x = 0; x < pixels.x; ++x) {
-      Vector4 color = brush.ColorAt(layers, (Vector2(x, y) + 0.5f) * step - size / 2.0f);
+  Bitmap bitmap{pixels.x, pixels.y,
+                std::vector<std::uint8_t>(std::size_t{4} * pixels.x * pixels.y)};
+  ForEachInParallel(pixels.y, [&](int y) {
+    const Brush brush{size, step.x, (y + 0.5f) * step.y - size.y / 2};
+    std::vector<Vector4> row(pixels.x, Vector4(0));
+    for (const PaintLayer& layer : layers) brush.Apply(layer, row);
+
+    std::uint8_t* byte = &bitmap.pixels[4 * row.size() * y];
+    for (Vector4 color : row) {
       if (color.a > 0) color = Vector4(Vector3(color) / color.a, color.a);
       const Vector4 bytes = glm::clamp(color, 0.0f, 1.0f) * 255.0f + 0.5f;
-      for (int channel = 0; channel < 4; ++channel) {
-        bitmap.pixels.push_back(static_cast<std::uint8_t>(bytes[channel]));
-      }
+      for (int channel = 0; channel < 4; ++channel)
+        *byte++ = static_cast<std::uint8_t>(bytes[channel]);
     }
-  }
+  });
   BleedColors(bitmap);
   return bitmap;
 }
