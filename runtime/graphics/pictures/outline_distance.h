@@ -11,6 +11,7 @@ class OutlineDistance {
  public:
   explicit OutlineDistance(Vector2 point) : point(point) {}
 
+  void AddEdge(Vector2 from, Vector2 to);
   void AddPath(std::span<const Vector2> corners);
   void AddLoop(std::span<const Vector2> corners);
 
@@ -19,8 +20,6 @@ class OutlineDistance {
   float Signed() const { return winding == 0 ? Unsigned() : -Unsigned(); }
 
  private:
-  void AddEdge(Vector2 from, Vector2 to);
-
   Vector2 point;
   float nearestSquared = 1e12f;
   int winding = 0;

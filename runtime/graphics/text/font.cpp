@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <fmt/core.h>
@@ -75,16 +77,40 @@ class Tracer {
   std::vector<Loop> loops;
 };
 
-Bitmap DistanceField(const std::vector<Tracer::Loop>& loops, Vector2 corner, Vector2Int pixels) {
-  Bitmap bitmap{pixels.x, pixels.y};
-  for (int y = 0; y < pixels.y; ++y) {
-    for (int x = 0; x < pixels.x; ++x) {
-      OutlineDistance distance(corner + (Vector2(x, y) + 0.5f) / kPixelsPerSize);
-      for (const Tracer::Loop& loop : loops) distance.AddLoop(loop);
-      const float value = std::clamp(0.5f - distance.Signed() / (2 * Font::kReach), 0.0f, 1.0f);
-      bitmap.pixels.insert(bitmap.pixels.end(),
-                           {255, 255, 255, static_cast<std::uint8_t>(value * 255 + 0.5f)});
+/// Shows an edge to the pixels that it can matter to: those within reach, and those to its left,
+/// which it may enclose. Lengths are in pixels.
+void AddEdge(Vector2 from, Vector2 to, std::span<OutlineDistance> distances, Vector2Int pixels) {
+  constexpr int kReachInPixels = Patch::kFieldPixels / 2 + 1;
+  const Vector2Int low = glm::min(from, to);
+  const Vector2Int high = glm::max(from, to);
+  const Vector2Int first = glm::max(low - kReachInPixels, 0);
+  const Vector2Int last = glm::min(high + kReachInPixels, pixels - 1);
+  for (int y = first.y; y <= last.y; ++y) {
+    const bool isLevelWithEdge = y >= low.y && y <= high.y;
+    for (int x = isLevelWithEdge ? 0 : first.x; x <= last.x; ++x) {
+      distances[y * pixels.x + x].AddEdge(from, to);
     }
+  }
+}
+
+Bitmap DistanceField(const std::vector<Tracer::Loop>& loops, Vector2 corner, Vector2Int pixels) {
+  std::vector<OutlineDistance> distances;
+  for (int y = 0; y < pixels.y; ++y) {
+    for (int x = 0; x < pixels.x; ++x) distances.emplace_back(Vector2(x, y) + 0.5f);
+  }
+  const auto inPixels = [&](Vector2 point) { return (point - corner) * kPixelsPerSize; };
+  for (const Tracer::Loop& loop : loops) {
+    Vector2 before = loop.back();
+    for (const Vector2& point : loop) {
+      AddEdge(inPixels(std::exchange(before, point)), inPixels(point), distances, pixels);
+    }
+  }
+
+  Bitmap bitmap{pixels.x, pixels.y, std::vector<std::uint8_t>(4 * distances.size(), 255)};
+  for (std::size_t index = 0; index < distances.size(); ++index) {
+    const float value =
+        std::clamp(0.5f - distances[index].Signed() / Patch::kFieldPixels, 0.0f, 1.0f);
+    bitmap.pixels[4 * index + 3] = static_cast<std::uint8_t>(value * 255 + 0.5f);
   }
   return bitmap;
 }
