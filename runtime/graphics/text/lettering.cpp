@@ -7,9 +7,23 @@ namespace {
 
 // Shares of a letter's size.
 constexpr float kBoldGrowth = 0.02f;
+constexpr float kSoftEdge = 0.06f;  ///< Half a pixel of the smallest text that can be read.
 constexpr float kItalicSlant = 0.2f;
 constexpr float kUnderlineDrop = 0.16f;
 constexpr float kUnderlineWidth = 0.07f;
+
+/// The part of a glyph's field that is within reach of its ink. The rest would be shaded in vain.
+Rect AreaAround(const Glyph& glyph, float reach) {
+  reach = std::min(reach, Font::kReach);
+  const Rect& ink = glyph.ink;
+  return {ink.x - reach, ink.y - reach, ink.width + 2 * reach, ink.height + 2 * reach};
+}
+
+BitmapRegion RegionOf(const Glyph& glyph, Rect area) {
+  const Vector2 corner = glyph.region.Uv((area.Min() - glyph.field.Min()) / glyph.field.Size());
+  const Vector2 size = glyph.region.area.Size() * area.Size() / glyph.field.Size();
+  return {glyph.region.bitmap, {corner.x, corner.y, size.x, size.y}};
+}
 
 /// One coat of a text: its shadow, its outline or its face.
 struct Coat {
@@ -17,9 +31,11 @@ struct Coat {
     const StyledCharacter& style = letter.style;
     const Glyph& glyph = *letter.glyph;
     if (glyph.region.bitmap) {
-      Patch& patch = Add(letter, glyph.field, glyph.region, color, patches);
+      const float reach = growth + (style.isBold ? kBoldGrowth : 0);
+      const Rect area = AreaAround(glyph, reach + kSoftEdge);
+      Patch& patch = Add(letter, area, RegionOf(glyph, area), color, patches);
       patch.kind = Patch::Kind::Glyph;
-      patch.edge = Font::EdgeFor(growth + (style.isBold ? kBoldGrowth : 0));
+      patch.edge = Font::EdgeFor(reach);
     }
     if (style.isUnderlined && style.size > 0) {
       const Rect bar{-growth, -kUnderlineDrop - growth, letter.advance / style.size + 2 * growth,
