@@ -8,7 +8,7 @@
 namespace Runtime {
 namespace {
 
-constexpr Vector2Int kPageSize{2048, 1024};
+constexpr Vector2Int kPageSize{1024, 1024};
 constexpr int kLongestSide = 768;
 constexpr int kCell = 8;
 /// A picture's rim is repeated this far around it, so that filtering never reaches a neighbour.
