@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <string_view>
 
 #include <benchmark/benchmark.h>
 
@@ -12,9 +13,11 @@
 namespace Bench {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 struct Launch {
   std::chrono::duration<double> untilShown;
-  double peakMegabytes;
+  double peakKilobytes;
 };
 
 /// Runs one of the programs of bench/launch, which keeps its save and the driver's compiled shaders
@@ -24,16 +27,16 @@ std::optional<Launch> RunProgram(const char* name, const std::filesystem::path& 
   setenv("BENCH_PROGRAM", program.c_str(), 1);
   setenv("BENCH_HOME", home.c_str(), 1);
 
-  const auto start = std::chrono::steady_clock::now();
+  const auto start = Clock::now();
   FILE* report = popen(R"(XDG_CACHE_HOME="$BENCH_HOME" exec "$BENCH_PROGRAM" "$BENCH_HOME")", "r");
   if (!report) return std::nullopt;
-  std::optional<Launch> launch;
+  Launch launch{};
   for (std::array<char, 256> line; std::fgets(line.data(), line.size(), report);) {
-    if (double kilobytes = 0; std::sscanf(line.data(), "VmHWM: %lf", &kilobytes) == 1) {
-      launch = {std::chrono::steady_clock::now() - start, kilobytes / 1024};
-    }
+    if (std::string_view(line.data()) == "Shown\n") launch.untilShown = Clock::now() - start;
+    std::sscanf(line.data(), "VmHWM: %lf", &launch.peakKilobytes);
   }
-  return pclose(report) == 0 ? launch : std::nullopt;
+  if (pclose(report) != 0 || launch.peakKilobytes == 0) return std::nullopt;
+  return launch;
 }
 
 /// From the start of a process until its frame is on screen. The very first launch finds no save,
@@ -49,7 +52,7 @@ void MeasureLaunch(benchmark::State& state, const char* program, bool isVeryFirs
     const auto launch = RunProgram(program, (isVeryFirst ? newHome : usedHome).Path());
     if (!launch) return state.SkipWithError("The program failed");
     state.SetIterationTime(launch->untilShown.count());
-    state.counters["peak_MB"] = launch->peakMegabytes;
+    state.counters["peak_MB"] = launch->peakKilobytes / 1024;
   }
 }
 

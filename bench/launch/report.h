@@ -5,10 +5,8 @@
 
 namespace Bench {
 
-/// Tells the benchmark that started this program that its frame is on screen, and what memory that
-/// took.
-inline void ReportFrameShown() {
-  std::cout << std::ifstream("/proc/self/status").rdbuf() << std::flush;
-}
+// What a launched program tells the benchmark that started it.
+inline void ReportFrameShown() { std::cout << "Shown" << std::endl; }
+inline void ReportMemory() { std::cout << std::ifstream("/proc/self/status").rdbuf(); }
 
 }  // namespace Bench

@@ -43,5 +43,6 @@ int main() {
   if (glGetError() != GL_NO_ERROR) return 1;
 
   Bench::ReportFrameShown();
+  Bench::ReportMemory();
   SDL_Quit();
 }

@@ -1,5 +1,4 @@
-// The game as a player starts it, up to the first frame of a level. The argument is its data
-// folder.
+// The game as a player starts it, until a level is on screen. The argument is its data folder.
 
 #include <memory>
 
@@ -24,9 +23,16 @@ class QuittingWindow : public Window {
   void Show(const DrawList& list) override {
     Window::Show(list);
     if (!World::FindAny<Kezmo::Ostrane::Level>()) return;
-    Bench::ReportFrameShown();
+    if (++levelFrames == 1) Bench::ReportFrameShown();
+    if (levelFrames < kFramesUntilSettled) return;
+    Bench::ReportMemory();
     Application::Current().Quit();
   }
+
+ private:
+  static constexpr int kFramesUntilSettled = 30;  ///< By then the start screen is up too.
+
+  int levelFrames = 0;
 };
 
 }  // namespace
