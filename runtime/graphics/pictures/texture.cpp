@@ -33,7 +33,11 @@ void Texture::SetBitmap(Bitmap pixels) {
 }
 
 const BitmapRegion& Texture::Region() const {
-  if (!region.bitmap) region = Atlas::Add(GetBitmap());
+  // The atlas has a copy, so a picture that only UI shows is not kept as well.
+  if (!region.bitmap) {
+    region =
+        Atlas::Add(bitmap ? bitmap : std::make_shared<Bitmap>(Paint(layers, size, PixelSize())));
+  }
   return region;
 }
 
