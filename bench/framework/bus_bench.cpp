@@ -42,6 +42,7 @@ BENCHMARK(PublishOnTheBus)->Name("Publish/ours");
 
 void LoopOfFunctions(benchmark::State& state) {
   std::vector<std::function<void(Hit&)>> receivers;
+  receivers.reserve(kReceiverCount);
   for (int index = 0; index < kReceiverCount; ++index) receivers.emplace_back(Receiver(index));
   for (auto _ : state) {
     Hit hit;

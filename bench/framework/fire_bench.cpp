@@ -21,7 +21,7 @@ namespace ReferenceFire = Testing::ReferenceFire;
 
 /// A million cells: a block of rooms five units wide, one of which has burnt for ten passes.
 std::shared_ptr<KezGridInfo> BurningBuilding() {
-  const auto grid = Testing::ColdGrid({100, 100, 100}, [](Vector3Int cell) {
+  auto grid = Testing::ColdGrid({100, 100, 100}, [](Vector3Int cell) {
     return cell.x % 10 == 0 || cell.y % 10 == 0 || cell.z % 10 == 0;
   });
   grid->FireLocalPosition({50, 50, 50}, 2);
@@ -67,7 +67,7 @@ KezGridInfo GridAround(const Geometry& mesh) {
 void GridBuild(benchmark::State& state) {
   const Geometry globe = Globe();
   for (auto _ : state) benchmark::DoNotOptimize(GridAround(globe));
-  state.counters["triangles"] = globe.triangles.size() / 3;
+  state.counters["triangles"] = static_cast<double>(globe.triangles.size()) / 3;
 }
 BENCHMARK(GridBuild)->Name("GridBuild/ours")->Unit(benchmark::kMillisecond);
 

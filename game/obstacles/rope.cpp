@@ -25,7 +25,7 @@ void Rope::Detach() {
 
   for (const Ref<Body>& segment : lineBodies) {
     segment->SetKinematic(false);
-    segment->AddExplosionImpulse(/*strength=*/10, center, /*radius=*/7, /*upwards=*/0.1f);
+    segment->AddExplosionImpulse(/*impulse=*/10, center, /*radius=*/7, /*lift=*/0.1f);
   }
   Animate(ropeTransform).Scale(0, 0.3f);
 }

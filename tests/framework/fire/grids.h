@@ -14,7 +14,7 @@ using Kezmo::Systems::FireSystem::Model::KezGridInfo;
 inline std::shared_ptr<KezGridInfo> ColdGrid(
     Runtime::Vector3Int lengths,
     const std::function<bool(Runtime::Vector3Int)>& isFlammable = [](auto) { return true; }) {
-  const auto grid = std::make_shared<KezGridInfo>();
+  auto grid = std::make_shared<KezGridInfo>();
   grid->InitializeDimensions(lengths.x, lengths.y, lengths.z);
   grid->CellSize = Runtime::Vector3(1);
   grid->Maxs = grid->MaxsMinsDif = lengths - 1;

@@ -37,9 +37,8 @@ std::shared_ptr<KezAppConfigBase> ReadOrMake(const TypeInfo& type) {
   const auto stored =
       JsonSerializer::Deserialize(KezEnginePrefs::GetString(KeyOf(type), shared), type);
   const std::shared_ptr<void> object = stored ? stored : type.makeValue();
-  const std::shared_ptr<KezAppConfigBase> config(
-      object,
-      static_cast<KezAppConfigBase*>(type.CastTo(TypeOf<KezAppConfigBase>(), object.get())));
+  std::shared_ptr<KezAppConfigBase> config(object, static_cast<KezAppConfigBase*>(type.CastTo(
+                                                       TypeOf<KezAppConfigBase>(), object.get())));
 
   if (const auto loader = World::FindAny<KezAppConfigLoader>()) {
     for (const auto& hook : loader->GetObject().FindAll<IKezConfigLoader>()) {
