@@ -4,7 +4,7 @@
 
 #include "game/gloves/glove_color_handler.h"
 #include "game/gloves/stack_handler.h"
-#include "game/shop/upgrade_system.h"
+#include "game/gloves/upgrade_system.h"
 #include "runtime/graphics/text/world_text.h"
 
 namespace Kezmo::Ostrane {

@@ -1,7 +1,7 @@
 #include "game/shooting/bullet_movement.h"
 
 #include "game/events.h"
-#include "game/shop/upgrade_system.h"
+#include "game/gloves/upgrade_system.h"
 #include "runtime/graphics/debug_shapes.h"
 #include "runtime/graphics/particles/particle_emitter.h"
 #include "runtime/physics/physics.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/shooting/kez_movement_direction.h"
+#include "game/kez_movement_direction.h"
 #include "runtime/flow/script.h"
 
 namespace Kezmo::Ostrane {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "kit/user/stored_records.h"
+#include "kit/stored_records.h"
 
 namespace Kezmo::HyperCasual::Level {
 

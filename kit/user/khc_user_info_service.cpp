@@ -1,6 +1,6 @@
 #include "kit/user/khc_user_info_service.h"
 
-#include "kit/user/stored_records.h"
+#include "kit/stored_records.h"
 
 namespace Kezmo::HyperCasual::User {
 

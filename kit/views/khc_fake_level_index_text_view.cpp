@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "kit/level/khc_level_info_service.h"
-#include "kit/user/stored_records.h"
+#include "kit/stored_records.h"
 #include "runtime/base/text.h"
 
 namespace Kezmo::HyperCasual::Presentation::View {

@@ -1,7 +1,7 @@
 #include <climits>
 
 #include "game/coins/coin_system.h"
-#include "game/shop/upgrade_system.h"
+#include "game/gloves/upgrade_system.h"
 #include "runtime/animation/clip_player.h"
 #include "runtime/graphics/pictures/sprite.h"
 #include "runtime/graphics/renderers/material.h"

@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <vector>
 
-#include "game/coins/level_end_coin.h"
 #include "game/cubes/fractal_cube.h"
+#include "game/cubes/level_end_coin.h"
 #include "game/enemies/stickman_boxer_handler.h"
 #include "game/gates/fire_gate.h"
 #include "game/gates/stack_gates.h"
 #include "game/gloves/collactable_object.h"
+#include "game/gloves/upgrade_system.h"
 #include "game/obstacles/obstacle.h"
 #include "game/obstacles/rope_obstacle.h"
 #include "game/runner/character_movement.h"
 #include "game/shooting/shotter_handler.h"
 #include "game/shop/buy_button_handler.h"
-#include "game/shop/upgrade_system.h"
 #include "runtime/input/input_queue.h"
 #include "runtime/physics/collider.h"
 #include "runtime/ui/button.h"

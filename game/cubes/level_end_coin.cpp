@@ -1,4 +1,4 @@
-#include "game/coins/level_end_coin.h"
+#include "game/cubes/level_end_coin.h"
 
 #include "game/events.h"
 #include "game/level/level.h"

@@ -1,4 +1,4 @@
-#include "game/shop/upgrade_system.h"
+#include "game/gloves/upgrade_system.h"
 
 #include "game/coins/coin_system.h"
 #include "game/events.h"

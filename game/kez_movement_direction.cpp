@@ -1,4 +1,4 @@
-#include "game/shooting/kez_movement_direction.h"
+#include "game/kez_movement_direction.h"
 
 #include "runtime/world/assets.h"
 
