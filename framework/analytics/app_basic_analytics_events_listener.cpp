@@ -1,6 +1,6 @@
 #include "framework/analytics/app_basic_analytics_events_listener.h"
 
-#include "framework/core/configuration/services/kez_custom_asset_config_locator.h"
+#include "framework/core/configuration/assets/kez_custom_asset_config_locator.h"
 
 namespace Kezmo::Analytics::Events::Listener {
 

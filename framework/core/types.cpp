@@ -1,9 +1,9 @@
 #include "framework/core/types.h"
 
 #include "framework/core/configuration/application/kez_app_config_loader.h"
+#include "framework/core/configuration/assets/kez_custom_asset_config_locator.h"
+#include "framework/core/configuration/assets/kez_custom_asset_config_save_service.h"
 #include "framework/core/configuration/assets/switch_config.h"
-#include "framework/core/configuration/services/kez_custom_asset_config_locator.h"
-#include "framework/core/configuration/services/kez_custom_asset_config_save_service.h"
 #include "framework/core/json/kez_engine_converter_initializer.h"
 #include "framework/core/model/kez_area_base.h"
 #include "framework/core/model/kez_serializable_sprite.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "framework/core/bus/kez_message_bus.h"
-#include "framework/core/configuration/services/kez_custom_asset_config_locator.h"
+#include "framework/core/configuration/assets/kez_custom_asset_config_locator.h"
 #include "framework/core/extensions/kez_gui_skin_ext.h"
 #include "framework/core/utilities/kez_async_task_util.h"
 #include "runtime/flow/stopwatch.h"

@@ -1,6 +1,6 @@
 #include "framework/meta/quests/save_progress.h"
 
-#include "framework/core/configuration/services/kez_custom_asset_config_ext.h"
+#include "framework/core/configuration/assets/kez_custom_asset_config_ext.h"
 #include "runtime/base/errors.h"
 #include "runtime/base/log.h"
 

@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <fstream>
 
+#include "framework/core/configuration/assets/kez_custom_asset_config_locator.h"
+#include "framework/core/configuration/assets/kez_custom_asset_config_save_service.h"
 #include "framework/core/configuration/assets/switch_config.h"
-#include "framework/core/configuration/services/kez_custom_asset_config_locator.h"
-#include "framework/core/configuration/services/kez_custom_asset_config_save_service.h"
 #include "framework/core/types.h"
 #include "runtime/base/random.h"
 #include "runtime/world/assets.h"

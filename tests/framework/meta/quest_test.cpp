@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "framework/core/bus/kez_message_bus.h"
-#include "framework/core/configuration/services/kez_custom_asset_config_load_service.h"
+#include "framework/core/configuration/assets/kez_custom_asset_config_load_service.h"
 #include "framework/core/types.h"
 #include "framework/meta/quests/kez_quest_manager.h"
 #include "framework/meta/types.h"

@@ -1,6 +1,6 @@
 #include "framework/core/configuration/assets/kez_custom_asset_config_base.h"
 
-#include "framework/core/configuration/services/kez_custom_asset_config_utils.h"
+#include "framework/core/configuration/assets/kez_custom_asset_config_utils.h"
 #include "runtime/reflect/type_builder.h"
 
 namespace Kezmo::Data::Configuration::CustomAsset::Model {

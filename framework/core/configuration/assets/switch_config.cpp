@@ -1,6 +1,6 @@
 #include "framework/core/configuration/assets/switch_config.h"
 
-#include "framework/core/configuration/services/kez_custom_asset_config_ext.h"
+#include "framework/core/configuration/assets/kez_custom_asset_config_ext.h"
 #include "runtime/reflect/type_builder.h"
 
 namespace Kezmo::Data::Configuration::CustomAsset::Model {

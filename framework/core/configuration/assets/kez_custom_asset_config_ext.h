@@ -2,7 +2,7 @@
 
 #include <concepts>
 
-#include "framework/core/configuration/services/kez_custom_asset_config_utils.h"
+#include "framework/core/configuration/assets/kez_custom_asset_config_utils.h"
 #include "runtime/base/sequence.h"
 
 namespace Kezmo::Data::Configuration::CustomAsset::Extensions::KezCustomAssetConfigExt {

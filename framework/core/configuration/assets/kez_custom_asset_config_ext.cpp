@@ -1,6 +1,6 @@
-#include "framework/core/configuration/services/kez_custom_asset_config_ext.h"
+#include "framework/core/configuration/assets/kez_custom_asset_config_ext.h"
 
-#include "framework/core/configuration/services/kez_custom_asset_config_save_service.h"
+#include "framework/core/configuration/assets/kez_custom_asset_config_save_service.h"
 
 namespace Kezmo::Data::Configuration::CustomAsset::Extensions {
 

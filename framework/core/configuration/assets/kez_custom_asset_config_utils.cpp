@@ -1,8 +1,8 @@
-#include "framework/core/configuration/services/kez_custom_asset_config_utils.h"
+#include "framework/core/configuration/assets/kez_custom_asset_config_utils.h"
 
 #include <algorithm>
 
-#include "framework/core/configuration/services/kez_custom_asset_config_ext.h"
+#include "framework/core/configuration/assets/kez_custom_asset_config_ext.h"
 #include "runtime/world/assets.h"
 
 namespace Kezmo::Data::Configuration::CustomAsset::Utils::KezCustomAssetConfigUtils {

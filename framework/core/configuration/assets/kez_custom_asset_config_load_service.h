@@ -4,8 +4,8 @@
 #include <optional>
 #include <utility>
 
+#include "framework/core/configuration/assets/kez_custom_asset_config_utils.h"
 #include "framework/core/configuration/files/config_json_converter.h"
-#include "framework/core/configuration/services/kez_custom_asset_config_utils.h"
 #include "framework/core/singletons/kez_global_singleton_base.h"
 #include "runtime/world/application.h"
 #include "runtime/world/scenes.h"

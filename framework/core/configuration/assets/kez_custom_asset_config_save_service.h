@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "framework/core/configuration/services/kez_custom_asset_config_load_service.h"
+#include "framework/core/configuration/assets/kez_custom_asset_config_load_service.h"
 #include "runtime/base/errors.h"
 #include "runtime/base/files.h"
 
