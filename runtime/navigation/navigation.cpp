@@ -1,6 +1,6 @@
 #include "runtime/navigation/navigation.h"
 
-#include "runtime/navigation/internal/navigation_mesh.h"
+#include "runtime/navigation/navigation_mesh.h"
 #include "runtime/navigation/navigation_surface.h"
 
 namespace Runtime {

@@ -6,7 +6,7 @@
 #include "runtime/base/errors.h"
 #include "runtime/graphics/debug_shapes.h"
 #include "runtime/graphics/renderers/mesh_renderer.h"
-#include "runtime/navigation/internal/mesh_baker.h"
+#include "runtime/navigation/mesh_baker.h"
 #include "runtime/navigation/navigation_area.h"
 #include "runtime/world/owner.h"
 #include "runtime/world/scene_object.h"

@@ -8,7 +8,7 @@
 #include "runtime/base/errors.h"
 #include "runtime/graphics/pictures/picture_file.h"
 #include "runtime/graphics/pictures/texture.h"
-#include "runtime/net/internal/download.h"
+#include "runtime/net/download.h"
 #include "runtime/net/network.h"
 
 namespace Runtime::Web {

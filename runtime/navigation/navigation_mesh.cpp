@@ -1,4 +1,4 @@
-#include "runtime/navigation/internal/navigation_mesh.h"
+#include "runtime/navigation/navigation_mesh.h"
 
 #include <algorithm>
 #include <new>

@@ -1,4 +1,4 @@
-#include "runtime/navigation/internal/mesh_baker.h"
+#include "runtime/navigation/mesh_baker.h"
 
 #include <glm/gtc/type_ptr.hpp>
 #include <recastnavigation/DetourNavMesh.h>

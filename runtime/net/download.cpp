@@ -1,4 +1,4 @@
-#include "runtime/net/internal/download.h"
+#include "runtime/net/download.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "runtime/navigation/internal/navigation_mesh.h"
+#include "runtime/navigation/navigation_mesh.h"
 #include "runtime/navigation/navigation_surface.h"
 
 namespace Runtime {
