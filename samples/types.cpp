@@ -17,7 +17,7 @@
 #include "samples/quests/speech_bubble.h"
 #include "samples/quests/training_day.h"
 #include "samples/quests/tutorial_hint.h"
-#include "samples/toy_dropper.h"
+#include "samples/showcase/toy_dropper.h"
 
 namespace Samples {
 

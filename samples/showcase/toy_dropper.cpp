@@ -1,4 +1,4 @@
-#include "samples/toy_dropper.h"
+#include "samples/showcase/toy_dropper.h"
 
 #include "runtime/base/log.h"
 #include "runtime/base/random.h"
