@@ -4,7 +4,7 @@
 
 #include "framework/engine/animation/kez_simple_animation_player.h"
 #include "game/scene_singleton.h"
-#include "game/shop/upgrade_datas.h"
+#include "game/shop/upgrade_button_datas.h"
 
 namespace Runtime {
 class UiRect;
