@@ -47,7 +47,6 @@ class Body final : public Component {
   void SetMass(float newMass);
 
   /// A kinematic body pushes others, but only MoveTo and its transform move it.
-  bool IsKinematic() const { return isKinematic; }
   void SetKinematic(bool kinematic) { isKinematic = kinematic; }
 
   Vector3 Position() const;

@@ -15,11 +15,6 @@ void MeshCollider::Describe(TypeBuilder<MeshCollider>& type) {
   type.Field("mesh", &MeshCollider::mesh);
 }
 
-void MeshCollider::SetMesh(Ref<Mesh> newMesh) {
-  mesh = newMesh;
-  Reshape();
-}
-
 std::shared_ptr<CollisionShape> MeshCollider::MakeShape(Vector3 scale) const {
   const Ref<MeshRenderer> renderer = GetObject().Find<MeshRenderer>();
   const Ref<Mesh> source = !mesh && renderer ? renderer->GetMesh() : mesh;

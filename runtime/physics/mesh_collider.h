@@ -11,16 +11,11 @@ class MeshCollider final : public Collider {
  public:
   static void Describe(TypeBuilder<MeshCollider>& type);
 
-  /// Without one, it takes that of its object's MeshRenderer.
-  Ref<Mesh> GetMesh() const { return mesh; }
-  /// Also the way to make it follow a mesh whose geometry has changed.
-  void SetMesh(Ref<Mesh> newMesh);
-
  private:
   Vector3 LocalCenter() const override { return {}; }
   std::shared_ptr<CollisionShape> MakeShape(Vector3 scale) const override;
 
-  Ref<Mesh> mesh;
+  Ref<Mesh> mesh;  ///< Without one, it takes that of its object's MeshRenderer.
 };
 
 }  // namespace Runtime
