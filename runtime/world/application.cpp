@@ -28,10 +28,10 @@ std::string ApplicationSettings::Value(std::string_view key) const {
   return value ? *value : "";
 }
 
-Application::Application(Options chosen) : options(std::move(chosen)) {
+Application::Application(Options options) : options(std::move(options)) {
   Run::Provide<Application>({this, [](Application*) {}});
-  Run::Provide<RandomGenerator>(std::make_shared<RandomGenerator>(options.seed));
-  options.types.Add<Object, SceneObject, Component, Transform, Asset>("runtime");
+  Run::Provide<RandomGenerator>(std::make_shared<RandomGenerator>(this->options.seed));
+  Types().Add<Object, SceneObject, Component, Transform, Asset>("runtime");
 
   const JsonValue json = Run::Get<ContentLibrary>().Json("settings");
   ObjectReader().ReadMembers(json, TypeOf<ApplicationSettings>(), &settings);

@@ -145,7 +145,8 @@ void ContentLibrary::ReadAsset(const JsonValue& json, const TypeInfo& type, std:
   Asset& asset = MakeAsset(type);
   const auto givenName = json.Find("name");
   Remember(json, asset);
-  asset.SetName(givenName ? givenName->AsText() : std::move(name));
+  if (givenName) name = givenName->AsText();
+  asset.SetName(std::move(name));
   asset.Identify(json.Place());
   ObjectReader().ReadAsset(json, asset);
 }

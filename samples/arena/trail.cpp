@@ -30,6 +30,7 @@ void Trail::OnFrame() {
   if (steps.size() > kMostSteps) steps.erase(steps.begin());
 
   std::vector<Vector2> points;
+  points.reserve(steps.size());
   for (const Vector3& step : steps) points.emplace_back(GetTransform().PointToLocal(step));
   generator->Generate(points);
 }

@@ -50,9 +50,9 @@ Outline TraceOutline(std::span<const Vector2> corners, Ends ends, float rounding
   Outline outline;
   const std::size_t count = corners.size();
   for (std::size_t index = 0; index < count; ++index) {
-    const Vector2 before = corners[(index + count - 1) % count];
-    const Vector2 corner = corners[index];
-    const Vector2 after = corners[(index + 1) % count];
+    const Vector2& before = corners[(index + count - 1) % count];
+    const Vector2& corner = corners[index];
+    const Vector2& after = corners[(index + 1) % count];
     if (ends == Ends::Open && (index == 0 || index == count - 1)) {
       const Vector2 normal = NormalOf(index == 0 ? after - corner : corner - before);
       outline.push_back({corner, normal, normal});

@@ -110,7 +110,7 @@ Bitmap DistanceField(const std::vector<Tracer::Loop>& loops, Vector2 corner, Vec
   for (std::size_t index = 0; index < distances.size(); ++index) {
     const float value =
         std::clamp(0.5f - distances[index].Signed() / Patch::kFieldPixels, 0.0f, 1.0f);
-    bitmap.pixels[4 * index + 3] = static_cast<std::uint8_t>(value * 255 + 0.5f);
+    bitmap.pixels[4 * index + 3] = static_cast<std::uint8_t>(std::lround(value * 255));
   }
   return bitmap;
 }

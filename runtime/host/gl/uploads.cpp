@@ -27,8 +27,10 @@ void LayOut(GLuint firstLocation, std::initializer_list<int> sizes, std::size_t 
   std::size_t offset = 0;
   for (const int size : sizes) {
     glEnableVertexAttribArray(location);
+    // NOLINTBEGIN(performance-no-int-to-ptr): GL takes the offset as a pointer.
     glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<const void*>(offset));
+    // NOLINTEND(performance-no-int-to-ptr)
     glVertexAttribDivisor(location++, divisor);
     offset += size * sizeof(float);
   }

@@ -15,6 +15,7 @@ class Provider : public KezFakeAdsProvider {
   using KezAdsProviderBase::SetCurrentAdUnitId;
   using KezAdsProviderBase::SetIsInitialized;
 
+  // NOLINTNEXTLINE(bugprone-parent-virtual-call): the base is what is under test.
   void Initialize() override { KezAdsProviderBase::Initialize(); }
   bool IsSupportedPlatform() const override { return isSupported; }
   bool IsTestAdsEnabled() const override { return showsTestAds; }

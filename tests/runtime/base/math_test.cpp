@@ -17,7 +17,7 @@ TEST(MathTest, EulerAnglesAreLeftHandedAndApplyZThenXThenY) {
 
 TEST(MathTest, EulerAnglesReadBackAsTheSameRotation) {
   EXPECT_THAT(ToEuler(FromEuler({-10, 200, 30})), IsAt(350, 200, 30));
-  for (Vector3 angles : {Vector3(90, 40, 10), {-90, 40, 10}, {120, 0, 0}, {0, 180, 0}}) {
+  for (const Vector3& angles : {Vector3(90, 40, 10), {-90, 40, 10}, {120, 0, 0}, {0, 180, 0}}) {
     const Quaternion rotation = FromEuler(angles);
     EXPECT_NEAR(std::abs(glm::dot(rotation, FromEuler(ToEuler(rotation)))), 1, 1e-6);
   }

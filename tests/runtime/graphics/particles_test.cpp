@@ -108,7 +108,8 @@ TEST_F(ParticlesTest, DrawsAnEmitterInOneCallWithTheSizeAndColourOfItsAge) {
 TEST_F(ParticlesTest, DrawsOnlyItsDrawnShare) {
   PlayEffect(R"("burst": 400, "drawnShare": 0.25)");
   const DrawList list = Drawing::Gather();
-  EXPECT_NEAR(std::get<MeshDraw>(list.transparent.at(0)).geometry->vertices.size() / 4, 100, 30);
+  EXPECT_NEAR(std::get<MeshDraw>(list.transparent.at(0)).geometry->vertices.size(), 4 * 100,
+              4 * 30);
 }
 
 TEST_F(ParticlesTest, LightsOfParticlesThatAreCloseTogetherShineAsOne) {
