@@ -25,7 +25,7 @@ class Session {
     bool drawsGizmos = false;
   };
 
-  explicit Session(Options options);
+  explicit Session(Options chosen);
 
   /// One frame. With a shot folder, the one that ends each second is saved there as "0001.png" on.
   void Step();
