@@ -4,6 +4,7 @@
 #include "app/launch/all_types.h"
 #include "game/coins/coin_system.h"
 #include "game/enemies/stickman_boxer_handler.h"
+#include "game/gates/fire_gate.h"
 #include "game/gates/stack_gates.h"
 #include "game/gloves/collactable_animation.h"
 #include "game/gloves/collactable_object.h"
@@ -13,6 +14,7 @@
 #include "game/level/level.h"
 #include "game/obstacles/rope_obstacle.h"
 #include "game/runner/character_animation.h"
+#include "game/shooting/shotter_handler.h"
 #include "game/shop/buy_button_handler.h"
 #include "game/ui/tutorial.h"
 #include "game/ui/ui_fade.h"
@@ -25,6 +27,7 @@
 #include "runtime/world/assets.h"
 #include "runtime/world/scenes.h"
 #include "runtime/world/screen.h"
+#include "runtime/world/time.h"
 #include "tests/support/application_test.h"
 
 namespace Kezmo::Ostrane {
@@ -134,6 +137,33 @@ TEST_F(ShippedContentTest, StackHasRoomForEveryPickUpWhicheverGatesAreTaken) {
       });
       EXPECT_LE(++pickUpsInStretch[stretch], StackHandler::Instance()->slots.size())
           << scene.name << " at " << zOf(pickUp);
+    }
+  }
+}
+
+TEST_F(ShippedContentTest, ShotsHitEveryGateAheadAndNoneBehind) {
+  const auto isHitAt = [&](float z, float frame) {
+    ShotterHandler& shooter = *ShotterHandler::Instance();
+    FireGate& gate = Spawn<FireGate>("FireGate");
+    // Clear of the runner, but not of his right hand.
+    gate.GetTransform().SetPosition(shooter.GetTransform().Position() + Vector3(1.3f, 0, z));
+    shooter.StartSpawn();
+    shooter.Spawn(0);
+    shooter.StopSpawn();
+    RunFor(1, frame);
+    const bool isHit = gate.Level > 0;
+    gate.GetObject().SetActive(false);
+    return isHit;
+  };
+
+  Launch("TutorialLevel0");
+  RunFor(1);
+  // A shot moves before its first sweep, so the nearest gate that it can hit depends on the frame.
+  for (const auto& [frame, nearest] :
+       {std::pair{1 / 144.0f, 0.6f}, {1 / 30.0f, 0.8f}, {Time::kLongestFrame, 2.3f}}) {
+    EXPECT_FALSE(isHitAt(-0.2f, frame)) << frame;
+    for (float z = nearest; z < nearest + 3; z += 0.1f) {
+      EXPECT_TRUE(isHitAt(z, frame)) << frame << " s a frame, z = " << z;
     }
   }
 }
