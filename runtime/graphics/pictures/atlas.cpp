@@ -8,7 +8,9 @@
 namespace Runtime {
 namespace {
 
-constexpr Vector2Int kPageSize{1024, 1024};
+/// Room for a screenful of pictures and glyphs. Each page takes its memory twice, here and on the
+/// GPU.
+constexpr Vector2Int kPageSize{1024, 1280};
 constexpr int kLongestSide = 768;
 constexpr int kCell = 8;
 /// A picture's rim is repeated this far around it, so that filtering never reaches a neighbour.
