@@ -1,7 +1,7 @@
 #include "runtime/reflect/json_document.h"
 
 #include <cmath>
-#include <set>
+#include <unordered_set>
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -13,29 +13,37 @@ namespace {
 
 using Node = nlohmann::ordered_json;
 
-/// Finds what the parser would let through: it keeps only the last of two equal keys, and copies
-/// nested values by recursion.
-class Proofreader : public nlohmann::json_sax<Node> {
+/// Builds the tree while it checks what the library's own parser would let through: that keeps
+/// only the last of two equal keys, copies nested values by recursion, and finds each key by a
+/// search of the keys before it, so an object of many keys would cost their square.
+class Builder : public nlohmann::json_sax<Node> {
  public:
+  Node root;
   std::string problem;
 
-  bool null() override { return Count(); }
-  bool boolean(bool) override { return Count(); }
-  bool number_integer(number_integer_t) override { return Count(); }
-  bool number_unsigned(number_unsigned_t) override { return Count(); }
-  bool number_float(number_float_t, const string_t&) override { return Count(); }
-  bool string(string_t&) override { return Count(); }
-  bool binary(binary_t&) override { return Count(); }
-  bool start_object(std::size_t) override { return Open(); }
-  bool start_array(std::size_t) override { return Open(); }
+  bool null() override { return Take(nullptr); }
+  bool boolean(bool value) override { return Take(value); }
+  bool number_integer(number_integer_t value) override { return Take(value); }
+  bool number_unsigned(number_unsigned_t value) override { return Take(value); }
+  bool number_float(number_float_t value, const string_t&) override { return Take(value); }
+  bool string(string_t& value) override { return Take(std::move(value)); }
+  bool binary(binary_t& value) override { return Take(Node::binary(std::move(value))); }
+  bool start_object(std::size_t) override { return Open(Node::object()); }
+  bool start_array(std::size_t) override { return Open(Node::array()); }
   bool end_object() override { return Close(); }
   bool end_array() override { return Close(); }
 
   bool key(string_t& name) override {
-    levels.back().key = name;
-    if (levels.back().keys.insert(name).second) return true;
-    problem = fmt::format("the key at {} stands twice in one object", Way());
-    return false;
+    Level& level = levels.back();
+    level.key = name;
+    if (!level.keys.insert(name).second) {
+      problem = fmt::format("the key at {} stands twice in one object", Way());
+      return false;
+    }
+    // The key is new, so it goes last without the object's own search.
+    auto& members = level.node->get_ref<Node::object_t&>();
+    member = &members.emplace_back(std::move(name), nullptr).second;
+    return true;
   }
 
   bool parse_error(std::size_t, const std::string&, const Node::exception& error) override {
@@ -50,13 +58,29 @@ class Proofreader : public nlohmann::json_sax<Node> {
 
   /// An open list or object.
   struct Level {
-    std::set<std::string> keys;
+    Node* node;
+    std::unordered_set<std::string> keys;
     std::string key;
     std::size_t finishedValues = 0;
   };
 
-  bool Open() {
-    levels.emplace_back();
+  /// Puts a value where the text has it: the root, the end of the open list, or the member whose
+  /// key came last.
+  Node& Place(Node value) {
+    if (levels.empty()) return root = std::move(value);
+    Node& parent = *levels.back().node;
+    if (parent.is_array()) return parent.get_ref<Node::array_t&>().emplace_back(std::move(value));
+    return *member = std::move(value);
+  }
+
+  bool Take(Node value) {
+    Place(std::move(value));
+    return Count();
+  }
+
+  bool Open(Node value) {
+    Node& node = Place(std::move(value));
+    levels.push_back({&node});
     if (levels.size() > kDeepestNesting) problem = "it is nested too deeply";
     return problem.empty();
   }
@@ -81,6 +105,7 @@ class Proofreader : public nlohmann::json_sax<Node> {
   }
 
   std::vector<Level> levels;
+  Node* member = nullptr;
 };
 
 /// Searching only when something has gone wrong keeps reading free of path-keeping.
@@ -101,11 +126,11 @@ std::optional<std::string> WayTo(const Node& target, const Node& from) {
 
 JsonDocument::JsonDocument(std::string_view text, std::string sourceName)
     : source(std::move(sourceName)) {
-  Proofreader proofreader;
-  if (!Node::sax_parse(text, &proofreader)) {
-    throw JsonError(fmt::format("{}: {}", source, proofreader.problem));
+  Builder builder;
+  if (!Node::sax_parse(text, &builder)) {
+    throw JsonError(fmt::format("{}: {}", source, builder.problem));
   }
-  root = std::make_unique<Node>(Node::parse(text));
+  root = std::make_unique<Node>(std::move(builder.root));
 }
 
 JsonDocument::~JsonDocument() = default;

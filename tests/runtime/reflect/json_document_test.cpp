@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "runtime/base/errors.h"
@@ -25,6 +26,25 @@ TEST(JsonDocumentTest, BadTextIsRefusedWithItsSourceAndPlace) {
     EXPECT_THAT([&] { JsonDocument(text, "a.json"); },
                 ThrowsMessage<JsonError>(AllOf(StartsWith("a.json: "), HasSubstr(place))));
   }
+}
+
+TEST(JsonDocumentTest, WideObjectKeepsItsOrderAndStillRefusesARepeatedKey) {
+  constexpr int kKeys = 20'000;
+  std::string text = "{";
+  for (int key = kKeys - 1; key >= 0; --key) text += fmt::format(R"("k{}":[{}],)", key, key);
+  text += R"("last":{"x":null}})";
+
+  const JsonDocument document(text, "a.json");
+  const auto members = document.Root().Members();
+  ASSERT_EQ(members.size(), kKeys + 1);
+  EXPECT_EQ(members.front().first, fmt::format("k{}", kKeys - 1));
+  EXPECT_EQ(members[kKeys - 1].first, "k0");
+  EXPECT_EQ(members[kKeys - 1].second.Elements().at(0).AsInt(), 0);
+  EXPECT_TRUE(members.back().second.At("x").IsNull());
+
+  text.insert(text.size() - 1, R"(,"k7":1)");
+  EXPECT_THAT([&] { JsonDocument(text, "a.json"); },
+              ThrowsMessage<JsonError>(HasSubstr("k7 stands twice")));
 }
 
 TEST(JsonDocumentTest, NumberThatDoesNotFitIsRefused) {
