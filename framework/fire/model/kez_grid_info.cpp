@@ -129,9 +129,9 @@ void KezGridInfo::SetFlammable(int xIndex, int yIndex, int zIndex, bool flammabl
 }
 
 std::vector<int>& KezGridInfo::CellsOfMesh(int mesh) {
-  const auto found = std::ranges::find(meshToNodeMapping, mesh, &MeshMapping::Key);
-  if (found != meshToNodeMapping.end()) return found->Value;
-  return meshToNodeMapping.emplace_back(MeshMapping{mesh}).Value;
+  const auto [position, isNew] = meshPositions.try_emplace(mesh, meshToNodeMapping.size());
+  if (isNew) meshToNodeMapping.push_back({mesh});
+  return meshToNodeMapping[position->second].Value;
 }
 
 Vector3 KezGridInfo::GetCachedRandomPositionAt(int index) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -121,6 +123,9 @@ class KezGridInfo {
   Runtime::Vector3 RandomOffset() const;
 
   std::vector<MeshMapping> meshToNodeMapping;
+  /// Where each mesh stands in meshToNodeMapping, so that a file of many meshes reads in linear
+  /// time.
+  std::unordered_map<int, std::size_t> meshPositions;
 };
 
 }  // namespace Kezmo::Systems::FireSystem::Model
