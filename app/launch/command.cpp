@@ -7,6 +7,7 @@
 #include <CLI/Formatter.hpp>
 #include <fmt/format.h>
 
+#include "kit/level/khc_level_load_service.h"
 #include "runtime/base/errors.h"
 #include "runtime/world/application.h"
 #include "runtime/world/scenes.h"
@@ -14,6 +15,7 @@
 namespace Launch {
 
 using namespace Runtime;
+using Kezmo::HyperCasual::Level::KhcLevelLoadService;
 
 int RunCommand(CLI::App& command, int argc, char** argv, const std::function<int()>& run) {
   try {
@@ -30,11 +32,19 @@ int RunCommand(CLI::App& command, int argc, char** argv, const std::function<int
 }
 
 void StartIn(Application& application, const std::string& scene) {
-  if (!scene.empty() && !Scenes::Find(scene)) {
+  const SceneInfo* named = scene.empty() ? nullptr : Scenes::Find(scene);
+  if (!scene.empty() && !named) {
     std::vector<std::string> names;
     for (const SceneInfo& known : Scenes::All()) names.push_back(known.name);
     throw Error(
         fmt::format("There is no scene \"{}\": choose from {}", scene, fmt::join(names, ", ")));
+  }
+  // Only the level cycle takes a level on from its win, and it lives in the first scene (unless
+  // that is a level too).
+  if (named && KhcLevelLoadService::IsLevelSceneName(named->name) &&
+      !KhcLevelLoadService::IsLevelSceneName(Scenes::All().front().name)) {
+    KhcLevelLoadService::SetNamedLevel(named->name);
+    return application.Start();
   }
   application.Start(scene);
 }

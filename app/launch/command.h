@@ -17,8 +17,9 @@ namespace Launch {
 /// exception becomes one line on standard error, and the status 2.
 int RunCommand(CLI::App& command, int argc, char** argv, const std::function<int()>& run);
 
-/// Starts in the named scene, or the first for no name. An unknown name throws an Error that lists
-/// the known ones.
+/// Starts in the named scene, or the first for no name. A level is started from the first scene,
+/// whose level cycle plays it in place of the player's level. An unknown name throws an Error that
+/// lists the known ones.
 void StartIn(Runtime::Application& application, const std::string& scene);
 
 }  // namespace Launch

@@ -43,13 +43,18 @@ KhcLevelInfoEntity& KhcLevelInfoService::LevelInfo() {
 }
 
 void KhcLevelInfoService::Save() {
-  if (!record) return;
+  if (!record || !isSaving) return;
   const KhcLevelInfoEntity stored = ProgressIn(Preferences::GetString(EnumToText(kKey)));
   if (stored.FakeLevelIndex > std::max(advancesStored, record->FakeLevelIndex)) *record = stored;
 
   Preferences::MergeBy(EnumToText(kKey), KeepFurthest);
   Kezmo::Data::Extensions::KezEnumExt::SetObject(kKey, *record);
   advancesStored = record->FakeLevelIndex;
+}
+
+void KhcLevelInfoService::PlayWithoutSaving(KhcLevelInfoEntity progress) {
+  record = progress;
+  isSaving = false;
 }
 
 void KhcLevelInfoService::Construct(const Dependencies&) {

@@ -26,9 +26,12 @@ class IKhcLevelInfoService : public virtual IKezConstructible,
  public:
   /// To be changed in place. Throws NullReferenceError before Construct.
   virtual Model::KhcLevelInfoEntity& LevelInfo() = 0;
-  /// Does nothing before Construct. Where another copy of the game has come further in the
-  /// meantime, the record takes on that progress instead.
+  /// Does nothing before Construct, nor after PlayWithoutSaving. Where another copy of the game has
+  /// come further in the meantime, the record takes on that progress instead.
   virtual void Save() = 0;
+  /// For a run that tries out a level: the run goes on with `progress` in place of the player's,
+  /// which is stored as it was.
+  virtual void PlayWithoutSaving(Model::KhcLevelInfoEntity progress) = 0;
 };
 
 class KhcLevelInfoService
@@ -38,10 +41,12 @@ class KhcLevelInfoService
  public:
   Model::KhcLevelInfoEntity& LevelInfo() override;
   void Save() override;
+  void PlayWithoutSaving(Model::KhcLevelInfoEntity progress) override;
   void Construct(const Dependencies& deps) override;
 
  private:
   std::optional<Model::KhcLevelInfoEntity> record;
+  bool isSaving = true;
   int advancesStored = 0;  ///< FakeLevelIndex as this service last read or wrote it.
 };
 

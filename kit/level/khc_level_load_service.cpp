@@ -7,7 +7,9 @@
 #include "framework/core/bus/kez_message_bus.h"
 #include "kit/level/khc_level_events.h"
 #include "runtime/base/errors.h"
+#include "runtime/base/log.h"
 #include "runtime/base/pattern.h"
+#include "runtime/base/run.h"
 #include "runtime/base/text.h"
 
 namespace Kezmo::HyperCasual::Level {
@@ -30,6 +32,10 @@ std::optional<int> ToInt(std::string_view digits) {
   return result.ec == std::errc() ? std::optional(number) : std::nullopt;
 }
 
+struct NamedLevelScene {
+  std::string name;
+};
+
 }  // namespace
 
 void KhcLevelLoadService::Describe(TypeBuilder<KhcLevelLoadService>& type) {
@@ -38,10 +44,23 @@ void KhcLevelLoadService::Describe(TypeBuilder<KhcLevelLoadService>& type) {
   type.Field("InitialStartLevelDelaySeconds", &KhcLevelLoadService::initialDelay);
 }
 
+bool KhcLevelLoadService::IsLevelSceneName(std::string_view name) {
+  // Every tutorial's name matches this too.
+  const std::optional<std::string_view> digits = Pattern(R"(\d+$)").FirstMatch(name);
+  return Pattern(R"(Level\d+$)").IsFoundIn(name) && ToInt(digits.value_or(""));
+}
+
+const std::string& KhcLevelLoadService::NamedLevel() { return Run::Get<NamedLevelScene>().name; }
+
+void KhcLevelLoadService::SetNamedLevel(std::string sceneName) {
+  Run::Get<NamedLevelScene>().name = std::move(sceneName);
+}
+
 void KhcLevelLoadService::OnFirstFrame() {
   Construct({KhcLevelInfoService::Instance()});
   RegisterEventHandlers();
   BootSceneLoaderConfiguration();
+  TakeNamedLevel();
   if (InitialStartLevelDelaySeconds() > 0) {
     After(InitialStartLevelDelaySeconds(), [this] { LoadStoredLevel(); });
   } else {
@@ -70,6 +89,7 @@ void KhcLevelLoadService::LoadLevel(int levelIndex) {
 }
 
 void KhcLevelLoadService::LoadNextLevel() {
+  if (isPlayingNamedLevel) return RestartLevel();
   IncreaseCurrentLevelIndex();
   CountUp(Progress().FakeLevelIndex);
   SkipTutorials();
@@ -124,6 +144,23 @@ void KhcLevelLoadService::ListLevelScenes() {
       Log::Error("The scene {} is no level: its number does not fit an integer", scene.name);
     }
   }
+}
+
+void KhcLevelLoadService::TakeNamedLevel() {
+  if (NamedLevel().empty()) return;
+  const auto named = std::ranges::find(levelScenes, NamedLevel(), &KhcLevelScene::Name);
+  if (named == levelScenes.end()) {
+    return Log::Write(
+        Log::Level::Warning,
+        fmt::format("{} is no level scene, so the player's level comes instead", NamedLevel()),
+        LogName());
+  }
+  LevelInfoService->PlayWithoutSaving({named->LevelIndex, named->LevelIndex});
+  isPlayingNamedLevel = true;
+  Log::Write(Log::Level::Info,
+             fmt::format("{} comes again after each win, and the player's level stays as it was",
+                         named->Name),
+             LogName());
 }
 
 void KhcLevelLoadService::LoadStoredLevel() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "kit/level/khc_level_info_service.h"
@@ -30,6 +31,14 @@ class KhcLevelLoadService
       public IKhcLevelLoadService {
  public:
   static void Describe(Runtime::TypeBuilder<KhcLevelLoadService>& type);
+
+  /// Whether a scene of that name is a level, by the naming that a subclass has not changed.
+  static bool IsLevelSceneName(std::string_view name);
+  /// The level scene that the run tries out, or empty. Set before the service starts, it is loaded
+  /// in place of the player's level, and again whenever the next level is asked for; the player's
+  /// progress is stored as it was, and the level shows the number that it has the first time round.
+  static const std::string& NamedLevel();
+  static void SetNamedLevel(std::string sceneName);
 
   const std::vector<Model::KhcLevelScene>& LevelScenes() const { return levelScenes; }
 
@@ -67,6 +76,7 @@ class KhcLevelLoadService
 
  private:
   void ListLevelScenes();
+  void TakeNamedLevel();
   void LoadStoredLevel();
   void SkipTutorials();
   bool IsSkipped(const Model::KhcLevelScene& scene) const;
@@ -80,6 +90,7 @@ class KhcLevelLoadService
   float initialDelay = 0;
   std::vector<Model::KhcLevelScene> levelScenes;
   bool isAllTutorialLevelScenes = false;
+  bool isPlayingNamedLevel = false;
   Runtime::CompositeDisposable sceneSubscriptions;
 };
 

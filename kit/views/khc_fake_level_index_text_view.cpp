@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "kit/level/khc_level_info_service.h"
+#include "kit/level/khc_level_load_service.h"
 #include "kit/stored_records.h"
 #include "runtime/base/text.h"
 
@@ -10,6 +11,8 @@ namespace Kezmo::HyperCasual::Presentation::View {
 
 using namespace Runtime;
 using Data::Cache::Prefs::Model::KhcEnginePrefKeys;
+using HyperCasual::Level::KhcLevelInfoService;
+using HyperCasual::Level::KhcLevelLoadService;
 using HyperCasual::Level::Model::KhcLevelInfoEntity;
 
 void KhcFakeLevelIndexTextView::Describe(TypeBuilder<KhcFakeLevelIndexTextView>& type) {
@@ -20,6 +23,10 @@ void KhcFakeLevelIndexTextView::Describe(TypeBuilder<KhcFakeLevelIndexTextView>&
 }
 
 int KhcFakeLevelIndexTextView::FakeLevelIndex() const {
+  // A level that is tried out plays on progress that is never stored.
+  if (!KhcLevelLoadService::NamedLevel().empty()) {
+    return KhcLevelInfoService::Instance()->LevelInfo().FakeLevelIndex;
+  }
   const auto record = ReadRecord<KhcLevelInfoEntity>(KhcEnginePrefKeys::LevelInfo);
   return record ? record->FakeLevelIndex : 0;
 }

@@ -20,7 +20,7 @@ class KhcFakeLevelIndexTextView : public KhcBaseView {
   /// {0} stands for the number.
   virtual std::string TextFormat() const { return textFormat; }
   virtual void SetTextFormat(std::string value) { textFormat = std::move(value); }
-  /// As it is stored at this moment.
+  /// As it is stored at this moment, or as the run has it while it tries out a level.
   virtual int FakeLevelIndex() const;
   virtual Runtime::Ref<Runtime::Label> FakeLevelIndexText() const { return txtFakeLevelIndex; }
   virtual void SetFakeLevelIndexText(Runtime::Ref<Runtime::Label> value) {

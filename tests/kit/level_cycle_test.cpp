@@ -5,6 +5,7 @@
 #include "runtime/base/errors.h"
 #include "runtime/base/files.h"
 #include "runtime/storage/preferences.h"
+#include "runtime/ui/label.h"
 #include "tests/kit/kit_test.h"
 
 namespace Kezmo::HyperCasual {
@@ -59,6 +60,19 @@ class LevelCycleTest : public KitTest {
   }
 
   static std::string Stored() { return Preferences::GetString("LevelInfo"); }
+
+  /// The level reports sent so far, as "Start Level-0".
+  Names Reports() const {
+    Names reports;
+    std::istringstream lines(Files::Read(dataFolder / "analytics.jsonl"));
+    for (std::string line; std::getline(lines, line);) {
+      const JsonDocument report(line, "report");
+      if (const auto status = report.Root().Find("status")) {
+        reports.push_back(status->AsText() + " " + report.Root().At("name").AsText());
+      }
+    }
+    return reports;
+  }
 };
 
 TEST_F(LevelCycleTest, LevelsWrapAndTutorialsComeBackOnlyWithSkippingOff) {
@@ -236,17 +250,32 @@ TEST_F(LevelCycleTest, LevelsAreReportedByANumberThatDoesNotWrap) {
   Next();
   KezMessageBus::Publish(KhcLevelEvents::OnStart{});
   KezMessageBus::Publish(KhcLevelEvents::OnFail{});
-
-  Names reports;
-  std::istringstream lines(Files::Read(dataFolder / "analytics.jsonl"));
-  for (std::string line; std::getline(lines, line);) {
-    const JsonDocument report(line, "report");
-    if (const auto status = report.Root().Find("status")) {
-      reports.push_back(status->AsText() + " " + report.Root().At("name").AsText());
-    }
-  }
-  EXPECT_THAT(reports,
+  EXPECT_THAT(Reports(),
               ElementsAre("Start Level-0", "Complete Level-0", "Start Level-1", "Fail Level-1"));
+}
+
+TEST_F(LevelCycleTest, ALevelStartedByNameComesAgainAfterEachWinAndTheProgressStaysAsItWas) {
+  Build({"TutorialLevel0", "TutorialLevel1", "Menu", "Level2"});
+  AddScene("Level3", R"([{"components": {"Canvas": {}}, "children": [{"name": "Number",
+    "components": {"Label": {}, "KhcFakeLevelIndexTextView": {"txtFakeLevelIndex": "."}}}]}])");
+  Launch();
+  Preferences::SetString("LevelInfo", Progress(1, 7));
+  KhcLevelLoadService::SetNamedLevel("Level3");
+  EXPECT_EQ(Settle(), "Level3");
+  for (int win = 1; win <= 3; ++win) {
+    // The number that the level has the first time round, not the player's.
+    EXPECT_EQ(On<Label>("Number")->Text(), "Level 4") << win;
+    KezMessageBus::Publish(KhcLevelEvents::OnStart{});
+    KezMessageBus::Publish(KhcLevelEvents::OnSuccess{});
+    EXPECT_EQ(Next(), "Level3") << win;
+  }
+  EXPECT_EQ(Stored(), Progress(1, 7));
+  EXPECT_THAT(Reports(), ElementsAre("Start Level-3", "Complete Level-3", "Start Level-3",
+                                     "Complete Level-3", "Start Level-3", "Complete Level-3"));
+
+  EXPECT_EQ(Boot(), "TutorialLevel1");
+  EXPECT_EQ(Stored(), Progress(1, 7));
+  EXPECT_EQ(Next(), "Level2");
 }
 
 TEST_F(LevelCycleTest, AListenerWithoutALoadServiceSaysSo) {
