@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "app/launch/command.h"
+#include "kit/level/khc_level_load_service.h"
 #include "tools/playtest/bot.h"
 #include "tools/playtest/greedy_bot.h"
 #include "tools/playtest/play_level.h"
@@ -15,6 +16,7 @@
 namespace {
 
 using namespace Playtest;
+using Kezmo::HyperCasual::Level::KhcLevelLoadService;
 
 std::unique_ptr<Bot> MakeBot(const std::string& name, std::uint64_t seed) {
   if (name == "greedy") return std::make_unique<GreedyBot>();
@@ -22,7 +24,18 @@ std::unique_ptr<Bot> MakeBot(const std::string& name, std::uint64_t seed) {
   return std::make_unique<Bot>();
 }
 
+void Print(const LevelResult& result) {
+  fmt::print("{}\n", result.ToJson());
+  std::fflush(stdout);
+}
+
 void PlayScene(Session& session, Bot& bot, double seconds) {
+  // A level started by name comes again after each win.
+  if (!KhcLevelLoadService::NamedLevel().empty()) {
+    while (const std::optional<LevelResult> result = PlayLevel(session, bot, seconds)) {
+      Print(*result);
+    }
+  }
   while (session.Seconds() < seconds) {
     bot.Act();
     session.Step();
@@ -33,8 +46,7 @@ void PlayLevels(Session& session, Bot& bot, int count) {
   for (int level = 0; level < count; ++level) {
     const std::optional<LevelResult> result = PlayLevel(session, bot);
     if (!result) return;
-    fmt::print("{}\n", result->ToJson());
-    std::fflush(stdout);
+    Print(*result);
   }
 }
 

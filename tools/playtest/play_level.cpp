@@ -48,10 +48,11 @@ std::string LevelResult::ToJson() const {
       shown, seconds, coins, glove, cube);
 }
 
-std::optional<LevelResult> PlayLevel(Session& session, Bot& bot) {
+std::optional<LevelResult> PlayLevel(Session& session, Bot& bot, double until) {
   const double deadline = session.Seconds() + kLongestLevel;
   const auto playUntil = [&](auto isDone) {
     while (!isDone()) {
+      if (session.Seconds() >= until) return false;
       if (session.Seconds() >= deadline) {
         Log::Error("{} did not end within {} seconds", Scenes::Active().name, kLongestLevel);
         return false;
@@ -69,7 +70,7 @@ std::optional<LevelResult> PlayLevel(Session& session, Bot& bot) {
   const double start = session.Seconds();
   if (!playUntil([&] { return level->GameState.Value() == GameStates::Win; })) return std::nullopt;
   const LevelResult result = TakeResult(session.Seconds() - start);
-  if (!playUntil([&] { return !level; })) return std::nullopt;
+  if (!playUntil([&] { return !level; }) && session.Seconds() < until) return std::nullopt;
   return result;
 }
 

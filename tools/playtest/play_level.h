@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -22,7 +23,9 @@ struct LevelResult {
 };
 
 /// Lets the bot play until it has won the level and moved on to the next. When that takes more than
-/// three minutes of game time, it logs an error and gives nothing.
-std::optional<LevelResult> PlayLevel(Session& session, Bot& bot);
+/// three minutes of game time, it logs an error and gives nothing. At `until` seconds of the
+/// session it stops without an error, giving the level only if it was won.
+std::optional<LevelResult> PlayLevel(Session& session, Bot& bot,
+                                     double until = std::numeric_limits<double>::infinity());
 
 }  // namespace Playtest

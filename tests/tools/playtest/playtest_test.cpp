@@ -19,6 +19,7 @@ namespace {
 
 using ::testing::AllOf;
 using ::testing::ElementsAreArray;
+using ::testing::Eq;
 using ::testing::Ge;
 using ::testing::Le;
 
@@ -42,20 +43,28 @@ class PlaytestTest : public Testing::ApplicationTest {
     return line.substr(start, line.find_first_of("\",}", start) - start);
   }
 
-  /// One line for each level that was won.
-  Lines PlayLevels(int count, const std::string& options, bool mayLogErrors = false) {
+  /// What the program printed, the summary last.
+  Lines RunPlaytest(const std::string& options, bool mayLogErrors = false) {
     Shutdown();
     const std::filesystem::path output = folder.Path() / "output";
-    const int status =
-        std::system(fmt::format("'{}' --data-dir '{}' --levels {} {} >'{}'", OSTRANE_PLAYTEST,
-                                dataFolder.string(), count, options, output.string())
-                        .c_str());
+    const int status = std::system(fmt::format("'{}' --data-dir '{}' {} >'{}'", OSTRANE_PLAYTEST,
+                                               dataFolder.string(), options, output.string())
+                                       .c_str());
     EXPECT_TRUE(status == 0 || mayLogErrors) << options;
+    return LinesOf(output);
+  }
 
-    Lines lines = LinesOf(output);
+  /// One line for each level that was won.
+  Lines PlayLevels(int count, const std::string& options, bool mayLogErrors = false) {
+    Lines lines = RunPlaytest(fmt::format("--levels {} {}", count, options), mayLogErrors);
     EXPECT_EQ(std::ssize(lines), count + 1) << options;
     if (!lines.empty()) lines.pop_back();
     return lines;
+  }
+
+  std::string StoredLevel() {
+    Launch();
+    return Preferences::GetString("LevelInfo");
   }
 
   /// The names of the shipped levels in their order, which is that of their numbers.
@@ -177,6 +186,28 @@ TEST_F(PlaytestTest, EachLevelIsReportedAsStartedAndCompletedAlsoAfterARestart) 
   }
   EXPECT_EQ(reports, (Lines{"Start Level-0", "Complete Level-0", "Start Level-1",
                             "Complete Level-1", "Start Level-2", "Complete Level-2"}));
+}
+
+TEST_F(PlaytestTest, ALevelStartedByNameIsWonAgainAndAgainAndLeavesTheStoredLevelAlone) {
+  PlayLevels(4, "");
+  const std::string stored = StoredLevel();
+  struct Row {
+    std::string scene;
+    int seconds;
+    ::testing::Matcher<std::size_t> wins;
+  };
+  for (const auto& [scene, seconds, wins] :
+       {Row{"Level3", 120, Ge(2u)}, {"Showcase", 5, Eq(0u)}, {"Fire", 5, Eq(0u)}}) {
+    Lines lines = RunPlaytest(fmt::format("--scene {} --seconds {}", scene, seconds));
+    ASSERT_FALSE(lines.empty()) << scene;
+    lines.pop_back();
+    EXPECT_THAT(lines.size(), wins) << scene;
+    for (const std::string& line : lines) {
+      EXPECT_EQ(Field(line, "scene"), scene);
+      EXPECT_EQ(Field(line, "shown"), "4");
+    }
+    EXPECT_EQ(StoredLevel(), stored) << scene;
+  }
 }
 
 TEST_F(PlaytestTest, JunkInAnyStoredKeyLeavesAPlayableGame) {
