@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "runtime/base/errors.h"
@@ -16,6 +17,22 @@ namespace {
 
 namespace fs = std::filesystem;
 using OpenFile = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+/// A descriptor that is closed with it.
+class Descriptor {
+ public:
+  explicit Descriptor(int number) : number(number) {}
+  ~Descriptor() {
+    if (number >= 0) close(number);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+
+  int operator*() const { return number; }
+
+ private:
+  const int number;
+};
 
 std::error_code LastError() { return {errno, std::generic_category()}; }
 
@@ -42,17 +59,25 @@ void SyncFolder(const fs::path& folder) {
 }  // namespace
 
 std::string Read(const fs::path& path) {
-  const OpenFile file(std::fopen(path.c_str(), "rbe"), std::fclose);
-  if (!file) throw Failure("read", path, LastError());
+  // Opening a pipe or a terminal to read would wait for the other end. Opened this way, nothing is
+  // waited for, and only what shows itself to be a file is read.
+  const Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  struct stat status {};
+  if (*file < 0 || fstat(*file, &status) != 0) throw Failure("read", path, LastError());
+  if (!S_ISREG(status.st_mode)) {
+    throw FileError(fmt::format("Couldn't read {}: it is not a regular file", path.string()));
+  }
 
   std::string bytes;
-  std::error_code noSize;
-  if (const auto size = fs::file_size(path, noSize); !noSize) bytes.reserve(size);
+  bytes.reserve(status.st_size);
   char block[1 << 16];
-  while (const std::size_t count = std::fread(block, 1, sizeof block, file.get())) {
-    bytes.append(block, count);
+  for (ssize_t count; (count = read(*file, block, sizeof block)) != 0;) {
+    if (count > 0) {
+      bytes.append(block, count);
+    } else if (errno != EINTR) {
+      throw Failure("read", path, LastError());
+    }
   }
-  if (std::ferror(file.get())) throw Failure("read", path, LastError());
   return bytes;
 }
 
@@ -80,6 +105,12 @@ void Delete(const fs::path& path) {
 
 bool KeepAsDamaged(const fs::path& path, std::string_view reason) {
   std::error_code error;
+  // A folder, a pipe or a device was put there by someone on purpose, and is theirs to deal with.
+  if (const fs::file_status found = fs::status(path, error);
+      fs::exists(found) && !fs::is_regular_file(found)) {
+    Log::Error("{} is not a regular file, so it is neither read nor set aside", path.string());
+    return false;
+  }
   fs::path kept = path.string() + ".damaged";
   for (int number = 2; fs::exists(kept, error); ++number) {
     kept = fmt::format("{}.damaged.{}", path.string(), number);

@@ -7,6 +7,7 @@
 /// Whole-file reads and writes that never leave half a file behind. Failures throw FileError.
 namespace Runtime::Files {
 
+/// Fails at once for what is not a regular file (a folder, a pipe, a device), and reads nothing.
 std::string Read(const std::filesystem::path& path);
 
 /// Makes missing folders, writes under a temporary name, syncs and renames. When it fails, an
@@ -18,7 +19,8 @@ void Delete(const std::filesystem::path& path);
 
 /// Renames a file that can't be read to its name plus ".damaged", so that nothing overwrites it,
 /// and logs that with `reason`. A file kept earlier stays: the new one gets a number as well.
-/// Returns false, and logs that too, when the file can't be moved.
+/// Returns false, and logs that too, when the file can't be moved. What is not a regular file is
+/// never moved.
 bool KeepAsDamaged(const std::filesystem::path& path, std::string_view reason);
 
 }  // namespace Runtime::Files

@@ -189,8 +189,9 @@ TEST_F(ConfigurationTest, NeitherAnUnreadableFileNorAThrowingSetterStopsTheWalk)
   Files::Write(Settings()->GetFilePath(*Get<Tally>()),
                IO::BinaryStringSerializer().Serialize(R"({"digits":"none"})"));
   Restart();
-  EXPECT_THAT(TakeErrors(), Contains(HasSubstr(".cache.damaged")).Times(2));
-  EXPECT_TRUE(fs::is_regular_file(file) && Get<Tally>()->IsInitialized());
+  EXPECT_THAT(TakeErrors(), AllOf(Contains(HasSubstr("is not a regular file")),
+                                  Contains(HasSubstr(".cache.damaged")).Times(1)));
+  EXPECT_TRUE(fs::is_directory(file) && Get<Tally>()->IsInitialized());
 }
 
 TEST_F(ConfigurationTest, TheGameStartsAfterEveryTruncationAndRandomDamage) {

@@ -3,9 +3,11 @@
 #include <csignal>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "runtime/base/errors.h"
 #include "tests/support/application_test.h"
+#include "tests/support/pipe_watch.h"
 
 namespace Runtime {
 namespace {
@@ -57,6 +59,23 @@ TEST_F(FilesTest, FailedWriteLeavesTheEarlierFileAndNothingElse) {
 TEST_F(FilesTest, ReadingWhatIsNoFileFails) {
   EXPECT_THROW(Files::Read(file), FileError);
   EXPECT_THROW(Files::Read(contentFolder), FileError);
+}
+
+TEST_F(FilesTest, APipeOrFolderIsNeitherWaitedForNorReadNorSetAside) {
+  std::filesystem::create_directories(dataFolder);
+  for (const bool isPipe : {true, false}) {
+    const std::filesystem::path odd = dataFolder / (isPipe ? "pipe" : "folder");
+    ASSERT_TRUE(isPipe ? mkfifo(odd.c_str(), 0644) == 0 : std::filesystem::create_directory(odd));
+    const Testing::PipeWatch watch(odd);
+    EXPECT_THAT([&] { Files::Read(odd); },
+                ThrowsMessage<FileError>(HasSubstr("not a regular file")))
+        << odd;
+    EXPECT_FALSE(Files::KeepAsDamaged(odd, "it can't be read"));
+    EXPECT_EQ(std::filesystem::is_fifo(odd), isPipe);
+    EXPECT_EQ(std::filesystem::is_directory(odd), !isPipe);
+  }
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("pipe is not a regular file"),
+                                        HasSubstr("folder is not a regular file")));
 }
 
 TEST_F(FilesTest, DamagedFileNeverReplacesOneKeptEarlier) {
