@@ -1,6 +1,7 @@
 #include "runtime/storage/preference_file.h"
 
 #include <fstream>
+#include <initializer_list>
 
 #include <fmt/core.h>
 #include <sqlite3.h>
@@ -106,6 +107,20 @@ bool StartsWith(const fs::path& path, std::string_view expected) {
   return start == expected;
 }
 
+/// SQLite opens the file and its side files itself, and would wait forever for the other end of a
+/// pipe among them. `sides` are those that the connection may open.
+void RefuseWhatIsNoFile(const fs::path& path, std::initializer_list<std::string_view> sides) {
+  for (const std::string_view side : sides) {
+    const fs::path found = path.string() + std::string(side);
+    std::error_code absent;
+    if (const fs::file_status status = fs::status(found, absent);
+        fs::exists(status) && !fs::is_regular_file(status)) {
+      const std::string which = side.empty() ? "it" : found.filename().string() + " beside it";
+      throw PreferenceFileError(Cause::Unavailable, which + " is not a regular file");
+    }
+  }
+}
+
 std::string UriOf(const fs::path& path) {
   std::string uri = "file:";
   for (const unsigned char byte : path.string()) uri += fmt::format("%{:02X}", byte);
@@ -127,6 +142,7 @@ PreferenceFile::PreferenceFile(const std::string& name, int flags)
 PreferenceFile PreferenceFile::Open(const fs::path& path, std::chrono::milliseconds patience) {
   std::error_code shownByOpening;
   fs::create_directories(path.parent_path(), shownByOpening);
+  RefuseWhatIsNoFile(path, {"", "-wal", "-shm", "-journal"});
   // SQLite would take such a file for a new one and delete the journal, which may hold everything.
   // One that is new indeed gets its first page before it gets a journal.
   if (HasJournal(path) && IsEmpty(path)) throw PreferenceFileError(Cause::Damaged, "it is empty");
@@ -152,6 +168,8 @@ std::optional<PreferenceValues> PreferenceFile::Peek(const fs::path& path) {
   std::error_code absent;
   const char* options = fs::exists(JournalOf(path), absent) ? "?vfs=unix-none" : "?immutable=1";
   try {
+    // Its index stays in memory, so an unusable index file still leaves the rest to be read.
+    RefuseWhatIsNoFile(path, {"", "-wal", "-journal"});
     PreferenceFile file(UriOf(path) + options, SQLITE_OPEN_READONLY);
     file.Execute("PRAGMA locking_mode = EXCLUSIVE");
     return file.ReadAll();

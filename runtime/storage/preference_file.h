@@ -27,7 +27,9 @@ class PreferenceFileError : public FileError {
   const Cause cause;
 };
 
-/// A connection to the SQLite file behind the preferences. Failures throw PreferenceFileError.
+/// A connection to the SQLite file behind the preferences. Failures throw PreferenceFileError. A
+/// folder, pipe or device in the place of the file or of a file beside it is unavailable, and is
+/// never opened.
 class PreferenceFile {
  public:
   /// Makes the file and its folder when they are missing, and checks it for damage.

@@ -5,11 +5,13 @@
 
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "runtime/base/files.h"
 #include "tests/support/application_test.h"
+#include "tests/support/pipe_watch.h"
 
 namespace Runtime {
 namespace {
@@ -182,6 +184,42 @@ TEST_F(PreferencesTest, WithoutAFolderItPlaysFromMemorySaysSoOnceAndCommitsWhenI
   fs::remove(dataFolder);
   Step(100);
   EXPECT_EQ(Stored(), "coins=200 ");
+}
+
+TEST_F(PreferencesTest, APipeOrFolderInPlaceOfTheFileIsNeverOpenedNorMovedAndItPlaysFromMemory) {
+  for (const std::string side : {"", "-wal", "-shm", "-journal"}) {
+    for (const bool isPipe : {true, false}) {
+      SaveCoinsAndQuit(5);
+      const fs::path odd = file.string() + side;
+      fs::remove(odd);
+      ASSERT_TRUE(isPipe ? mkfifo(odd.c_str(), 0644) == 0 : fs::create_directory(odd));
+      const std::string row = odd.filename().string() + (isPipe ? " as a pipe" : " as a folder");
+      {
+        const Testing::PipeWatch watch(odd);
+        Launch();
+        for (int frame = 0; frame < 200; ++frame, Step()) {
+          Preferences::SetInt("coins", Preferences::GetInt("coins") + 1);
+        }
+        // The saved coins are still read beside an index file that can't be used.
+        EXPECT_EQ(Preferences::GetInt("coins"), side == "-shm" ? 205 : 200) << row;
+        Shutdown();
+        EXPECT_EQ(watch.Readers(), 0) << row;
+      }
+      EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("goes on from memory"))) << row;
+      EXPECT_EQ(fs::status(odd).type(), isPipe ? fs::file_type::fifo : fs::file_type::directory)
+          << row;
+      for (const fs::path& kept : {odd, file}) {
+        EXPECT_FALSE(fs::exists(kept.string() + ".damaged")) << row;
+      }
+
+      fs::remove(odd);
+      // What the file held before is still there.
+      if (!side.empty()) {
+        EXPECT_EQ(Stored(), "coins=5 ") << row;
+      }
+      Launch();
+    }
+  }
 }
 
 TEST_F(PreferencesTest, AFullDiskLosesNothingAtTheStartOrLater) {
