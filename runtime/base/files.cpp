@@ -2,6 +2,8 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <system_error>
 
@@ -46,6 +48,21 @@ std::error_code WriteAndSync(const fs::path& path, std::string_view bytes) {
       file && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1) &&
       std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
   return written ? std::error_code() : LastError();
+}
+
+std::string ReadFrom(const fs::path& path, std::uintmax_t offset) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file.seekg(static_cast<std::streamoff>(offset))) throw FileError("it can't be read");
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
+/// Leaves only whole lines, and no more of them than fit in `keptSize`.
+void Trim(const fs::path& path, std::uintmax_t size, std::size_t keptSize) {
+  const bool isCut = size > keptSize;
+  std::string kept = ReadFrom(path, isCut ? size - keptSize : 0);
+  kept.erase(kept.rfind('\n') + 1);
+  if (isCut) kept.erase(0, kept.find('\n') + 1);
+  Write(path, kept);
 }
 
 /// Makes a rename outlast a power cut. The file itself is whole either way.
@@ -95,6 +112,20 @@ void Write(const fs::path& path, std::string_view bytes) {
     throw Failure("write", path, error);
   }
   SyncFolder(folder);
+}
+
+void AppendLine(const fs::path& path, std::string_view line, std::size_t sizeLimit) {
+  const std::size_t keptSize = sizeLimit / 2;
+  if (line.size() > keptSize) throw FileError("the line is too long");
+  fs::create_directories(path.parent_path());
+
+  const std::uintmax_t size = fs::exists(path) ? fs::file_size(path) : 0;
+  // A power cut or a full disk can leave half a line, which would spoil the next one too.
+  const bool isTorn = size > 0 && ReadFrom(path, size - 1) != "\n";
+  if (isTorn || size + line.size() > sizeLimit) Trim(path, size, keptSize);
+
+  std::ofstream file(path, std::ios::binary | std::ios::app);
+  if (!(file << line << std::flush)) throw FileError("it can't be written");
 }
 
 void Delete(const fs::path& path) {

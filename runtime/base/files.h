@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -13,6 +14,11 @@ std::string Read(const std::filesystem::path& path);
 /// Makes missing folders, writes under a temporary name, syncs and renames. When it fails, an
 /// earlier file is as it was.
 void Write(const std::filesystem::path& path, std::string_view bytes);
+
+/// Adds `line`, which ends in a newline, to a file of lines that is kept within `sizeLimit` bytes:
+/// before the file would outgrow it, its older half goes. So does half a line that a failed append
+/// left. A line longer than half the limit is refused. Throws FileError or filesystem_error.
+void AppendLine(const std::filesystem::path& path, std::string_view line, std::size_t sizeLimit);
 
 /// A file that is not there counts as deleted.
 void Delete(const std::filesystem::path& path);
