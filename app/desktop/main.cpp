@@ -28,6 +28,7 @@ int Play(const std::string& dataFolder, const std::string& scene) {
   const auto window = std::make_shared<Window>("Ostrane");
 
   Application application(std::move(options));
+  Launch::KeepLog(application);
   Run::Provide<Display>(window);
   ProvideDevices();
   Launch::StartIn(application, scene);

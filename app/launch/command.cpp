@@ -9,6 +9,7 @@
 
 #include "kit/level/khc_level_load_service.h"
 #include "runtime/base/errors.h"
+#include "runtime/base/log.h"
 #include "runtime/world/application.h"
 #include "runtime/world/scenes.h"
 
@@ -29,6 +30,11 @@ int RunCommand(CLI::App& command, int argc, char** argv, const std::function<int
     fmt::print(stderr, "{}: {}\n", command.get_name(), error.what());
   }
   return 2;
+}
+
+void KeepLog(const Application& application) {
+  Log::PrintFrom(Log::Level::Warning);
+  Log::KeepIn(application.DataFolder() / "log.txt");
 }
 
 void StartIn(Application& application, const std::string& scene) {

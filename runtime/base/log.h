@@ -1,15 +1,21 @@
 #pragma once
 
+#include <cstddef>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
 
 #include <fmt/core.h>
 
-/// The run's log. Lines go to standard error and to every listener. Any thread may write.
+/// The run's log. Lines go to standard error, to the log file if the run keeps one, and to every
+/// listener. Any thread may write.
 namespace Runtime::Log {
 
 enum class Level { Info, Warning, Error };
+
+/// Bytes. A full log file loses its older half.
+constexpr std::size_t kFileSizeLimit = 256 * 1024;
 
 struct Entry {
   Level level;
@@ -42,5 +48,9 @@ void Listen(std::function<void(const Entry&)> listener);
 
 /// Keeps lines below `level` off standard error for the rest of the run. Listeners still get them.
 void PrintFrom(Level level);
+
+/// Adds every later line of this run, info included, to `file`, each after its local date and time.
+/// A line that can't be written is lost, with one warning for a row of them.
+void KeepIn(std::filesystem::path file);
 
 }  // namespace Runtime::Log

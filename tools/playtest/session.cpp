@@ -38,7 +38,7 @@ int Percentile(const std::map<int, int>& counts, int percent) {
 Session::Session(Options chosen)
     : options(std::move(chosen)),
       application({Launch::ContentFolder(), options.dataFolder, Launch::AllTypes(), options.seed}) {
-  Log::PrintFrom(Log::Level::Warning);
+  Launch::KeepLog(application);
   Log::Listen([this](const Log::Entry& entry) {
     if (entry.level == Log::Level::Error) ++errors;
     if (entry.level == Log::Level::Warning) ++warnings;

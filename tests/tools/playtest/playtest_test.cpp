@@ -210,6 +210,18 @@ TEST_F(PlaytestTest, ALevelStartedByNameIsWonAgainAndAgainAndLeavesTheStoredLeve
   }
 }
 
+TEST_F(PlaytestTest, InfoLinesGoToTheLogInTheDataFolderAndNotToStandardError) {
+  Shutdown();
+  const std::filesystem::path printed = folder.Path() / "printed";
+  EXPECT_EQ(std::system(fmt::format("'{}' --data-dir '{}' --levels 1 >/dev/null 2>'{}'",
+                                    OSTRANE_PLAYTEST, dataFolder.string(), printed.string())
+                            .c_str()),
+            0);
+  EXPECT_THAT(LinesOf(printed), ::testing::IsEmpty());
+  EXPECT_THAT(LinesOf(dataFolder / "log.txt"),
+              ::testing::Contains(::testing::HasSubstr(" info: FireMessage : fire rate")));
+}
+
 TEST_F(PlaytestTest, JunkInAnyStoredKeyLeavesAPlayableGame) {
   using Junk = std::variant<int, std::string>;
   const auto playWith = [&](const char* key, const Junk& junk, bool mayLogErrors) {
