@@ -10,6 +10,9 @@
 namespace Runtime {
 namespace {
 
+using namespace std::string_literals;
+using ::testing::HasSubstr;
+using ::testing::ThrowsMessage;
 using Pixel = glm::ivec4;
 
 Pixel PixelAt(const Bitmap& bitmap, Vector2Int at) {
@@ -55,6 +58,43 @@ TEST(PicturesTest, RefusesWhatIsNoPictureCutShortOrTooLarge) {
     EXPECT_THROW(PictureFile::Decode(bytes), FormatError) << bytes.size();
   }
   EXPECT_THROW(PictureFile::EncodePng({2, 2, {0, 0, 0, 0}}), ArgumentError);
+}
+
+/// The PNG chunk of that type around `data`, with its length and checksum.
+std::string Chunk(std::string_view type, std::string_view data) {
+  std::uint32_t crc = ~0u;
+  for (const unsigned char byte : std::string(type) + std::string(data)) {
+    crc ^= byte;
+    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1)));
+  }
+  const auto bigEndian = [](std::uint32_t value) {
+    return std::string{static_cast<char>(value >> 24), static_cast<char>(value >> 16),
+                       static_cast<char>(value >> 8), static_cast<char>(value)};
+  };
+  return bigEndian(data.size()) + std::string(type) + std::string(data) + bigEndian(~crc);
+}
+
+TEST(PicturesTest, WhatAFileClaimsBesideItsPixelsIsPassedOverUnread) {
+  const std::string png = PictureFile::EncodePng(Grey(1, 1, 9));
+  const std::size_t afterHeader = 33;
+  // Nonsense in them refuses nothing, since nothing reads them.
+  const std::string withTexts = png.substr(0, afterHeader) + Chunk("tEXt", "Title") +
+                                Chunk("zTXt", "Title\0\0not deflated"s) +
+                                Chunk("iCCP", "sRGB\0\0nor this"s) + png.substr(afterHeader);
+  EXPECT_EQ(PictureFile::Decode(withTexts).pixels, Grey(1, 1, 9).pixels);
+
+  // A chunk that claims 2 GB and brings none of it, as the last 8 of 41 bytes.
+  for (const char* type : {"tEXt", "zTXt", "iTXt"}) {
+    const std::string bytes = png.substr(0, afterHeader) + "\x7F\xFF\xFF\xFF" + type;
+    EXPECT_THAT([&] { PictureFile::Decode(bytes); },
+                ThrowsMessage<FormatError>(HasSubstr("Bad PNG: the file ends early")))
+        << type;
+  }
+  // A comment and a colour profile that claim 64 kB and bring none of it.
+  for (const char* bytes : {"\xFF\xD8\xFF\xFE\xFF\xFF", "\xFF\xD8\xFF\xE2\xFF\xFFICC_PROFILE"}) {
+    EXPECT_THAT([&] { PictureFile::Decode(bytes); },
+                ThrowsMessage<FormatError>(HasSubstr("Bad JPEG: the file ends")));
+  }
 }
 
 class PaintingTest : public Testing::ApplicationTest {
