@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include <fmt/core.h>
+
 #include "runtime/base/errors.h"
 #include "runtime/reflect/type_builder.h"
 
@@ -13,6 +15,12 @@ void Mesh::Describe(TypeBuilder<Mesh>& type) { type.Base<MeshPart>(); }
 void Mesh::OnValidate() {
   Validate();
   if (Uses(*this)) throw FormatError("a mesh can't be a part of itself");
+  // Checked before anything is built, since a few repeats inside one another can ask for more
+  // vertices than memory holds.
+  if (CountVertices(kMostVertices) > kMostVertices) {
+    throw FormatError(fmt::format(
+        "a mesh can have at most {} vertices, counting every copy of its parts", kMostVertices));
+  }
 }
 
 const std::shared_ptr<const Geometry>& Mesh::GetGeometry(Detail detail) const {

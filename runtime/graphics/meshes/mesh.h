@@ -13,6 +13,9 @@ namespace Runtime {
 /// code has set. Changing the recipe after that has no effect.
 class Mesh : public Asset, public MeshPart {
  public:
+  /// Counting every copy of every part and of the meshes that it uses.
+  static constexpr std::int64_t kMostVertices = 1'000'000;
+
   static void Describe(TypeBuilder<Mesh>& type);
   void OnValidate() override;
 

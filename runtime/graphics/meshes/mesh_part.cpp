@@ -96,6 +96,15 @@ bool MeshPart::Uses(const Mesh& other) const {
   return std::ranges::any_of(parts, [&](const MeshPart& part) { return part.Uses(other); });
 }
 
+std::int64_t MeshPart::CountVertices(std::int64_t most) const {
+  std::int64_t count = static_cast<std::int64_t>(BuildShape(*this, Detail::Fine).vertices.size());
+  if (mesh) count += mesh->CountVertices(most);
+  for (const MeshPart& part : parts) count += part.CountVertices(most);
+  count *= repeat * (mirror == Mirror::None ? 1 : 2);
+  // Deep nesting would overflow the exact number, which doesn't matter past the bound.
+  return std::min(count, most + 1);
+}
+
 Geometry MeshPart::Build(Detail detail) const {
   Geometry piece;
   Append(piece, BuildShape(*this, detail));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -26,6 +27,9 @@ struct MeshPart {
   void Validate() const;
   /// Whether `other` is a piece of it, however deep.
   bool Uses(const Mesh& other) const;
+  /// The vertices that Build gives, counted by building each part's own shape once, not its
+  /// copies. A count above `most` may come out as `most + 1`.
+  std::int64_t CountVertices(std::int64_t most) const;
   Geometry Build(Detail detail) const;
 
   Shape shape = Shape::None;

@@ -101,6 +101,30 @@ TEST_F(MeshTest, RecipesThatGiveNoShapeAreRefused) {
   }
 }
 
+TEST_F(MeshTest, AMeshIsBoundedAsAWholeBeforeAnyOfItIsBuilt) {
+  // Four vertices a quad, 1000 quads a row, 250 rows: as many as a mesh may have.
+  const std::string most = R"({"repeat": 250, "parts": [{"shape": "Quad", "repeat": 1000}]})";
+  const Ref<Mesh> full = Load(R"("parts": [)" + most + "]");
+  EXPECT_EQ(full->CountVertices(Mesh::kMostVertices), Mesh::kMostVertices);
+
+  for (const auto& [fields, file] : std::vector<std::pair<std::string, std::string>>{
+           {R"("parts": [)" + most + R"(, {"shape": "Quad"}])", "Mesh2.json"},
+           {R"("mirror": "X", "parts": [{"mesh": "@Mesh1"}])", "Mesh3.json"},
+       }) {
+    const std::string& text = fields;
+    EXPECT_THAT(
+        [&] { Load(text); },
+        ThrowsMessage<JsonError>(HasSubstr(file + ": a mesh can have at most 1000000 vertices")));
+  }
+
+  // The count agrees with what is built, through every kind of copy.
+  Load(R"("shape": "Cone", "repeat": 2, "mirror": "Y")");
+  const Ref<Mesh> copies = Load(R"("shape": "Box", "rounding": 0.1, "repeat": 3, "mirror": "Z",
+      "parts": [{"shape": "Sphere", "repeat": 2}, {"mesh": "@Mesh4", "repeat": 2}])");
+  EXPECT_EQ(copies->CountVertices(Mesh::kMostVertices),
+            static_cast<std::int64_t>(copies->GetGeometry()->vertices.size()));
+}
+
 TEST_F(MeshTest, GeometryFromCodeIsCheckedAndCompleted) {
   const Ref<Mesh> mesh = Assets::Create<Mesh>();
   const std::vector<Vector3> corners{{0, 0, 0}, {0, 2, 0}, {1, 0, 0}};
