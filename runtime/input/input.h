@@ -15,8 +15,10 @@ struct Touch {
   int id = 0;
   TouchPhase phase = TouchPhase::Pressed;
   Vector2 position;
-  Vector2 delta;        ///< Since the previous frame.
-  float deltaTime = 0;  ///< The real seconds that `delta` took.
+  Vector2 delta;  ///< Since the previous frame.
+  /// Real seconds since its previous change, the press or a move, so frames at rest add up in it.
+  /// 0 in the frame of the press.
+  float deltaTime = 0;
 };
 
 // clang-format off

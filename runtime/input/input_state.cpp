@@ -34,7 +34,9 @@ void InputState::BeginFrame() {
 
   std::erase_if(touches, [](const Touch& touch) { return !touch.IsDown(); });
   for (Touch& touch : touches) {
-    touch = {touch.id, TouchPhase::Resting, touch.position, {}, Time::RealDelta()};
+    // A frame at rest is no change, so the time since the last one runs on through it.
+    const float unchanged = touch.phase == TouchPhase::Resting ? touch.deltaTime : 0;
+    touch = {touch.id, TouchPhase::Resting, touch.position, {}, unchanged + Time::RealDelta()};
   }
   for (const TouchEvent& event : std::exchange(queue, {})) {
     if (!Apply(event)) queue.push_back(event);
@@ -50,7 +52,7 @@ bool InputState::Apply(const TouchEvent& event) {
   if (event.id == 0) pointerPosition = position;
   if (!touch) {
     if (event.kind == TouchEvent::Kind::Press) {
-      touches.push_back({event.id, TouchPhase::Pressed, position, {}, Time::RealDelta()});
+      touches.push_back({event.id, TouchPhase::Pressed, position});
     }
     return true;
   }

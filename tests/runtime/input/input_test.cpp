@@ -13,24 +13,26 @@ using testing::ElementsAre;
 using InputTest = Testing::ApplicationTest;
 
 TEST_F(InputTest, ATouchGoesThroughItsPhasesAndSumsItsMovesOfOneFrame) {
-  const auto expectNext = [&](TouchPhase phase, Vector2 delta) {
+  const auto expectNext = [&](TouchPhase phase, Vector2 delta, float sinceChange) {
     Step();
     ASSERT_EQ(Input::Touches().size(), 1u);
     EXPECT_EQ(Input::Touches()[0].phase, phase);
     EXPECT_EQ(Input::Touches()[0].delta, delta);
-    EXPECT_EQ(Input::Touches()[0].deltaTime, kFrame);
+    EXPECT_EQ(Input::Touches()[0].deltaTime, sinceChange);
     EXPECT_EQ(Input::WasPointerPressed(), phase == TouchPhase::Pressed);
     EXPECT_EQ(Input::IsPointerHeld(), phase != TouchPhase::Lifted);
   };
   InputQueue::Press(0, {100, 100});
   EXPECT_FALSE(Input::IsPointerHeld());
-  expectNext(TouchPhase::Pressed, {0, 0});
+  expectNext(TouchPhase::Pressed, {0, 0}, 0);
   InputQueue::Move(0, {101, 100});
   InputQueue::Move(0, {103, 104});
-  expectNext(TouchPhase::Dragged, {3, 4});
-  expectNext(TouchPhase::Resting, {0, 0});
+  expectNext(TouchPhase::Dragged, {3, 4}, kFrame);
+  expectNext(TouchPhase::Resting, {0, 0}, kFrame);
+  InputQueue::Move(0, {103, 104});
+  expectNext(TouchPhase::Resting, {0, 0}, 2 * kFrame);
   InputQueue::Release(0, {110, 104});
-  expectNext(TouchPhase::Lifted, {7, 0});
+  expectNext(TouchPhase::Lifted, {7, 0}, 3 * kFrame);
   Step();
   EXPECT_TRUE(Input::Touches().empty());
   EXPECT_EQ(Input::PointerPosition(), Vector2(110, 104));

@@ -15,7 +15,8 @@ TEST_F(KezInputUtilTest, FirstFingersWholeMovementSteersWithTheSignOfEachAxis) {
   Vector2 position(200, 200);
   InputQueue::Press(0, position);
   InputQueue::Press(1, position);
-  Step(2);
+  // So that each drag below comes a frame after the finger's last change.
+  Step();
 
   for (auto [drag, axes] : {std::pair<Vector2, Vector2>{{3, 4}, {0.3f, 0.3f}},
                             {{-3, 4}, {-0.3f, 0.3f}},
@@ -28,6 +29,20 @@ TEST_F(KezInputUtilTest, FirstFingersWholeMovementSteersWithTheSignOfEachAxis) {
     EXPECT_FLOAT_EQ(GetCrossPlatformHorizontalAxis(), axes.x);
     EXPECT_FLOAT_EQ(GetCrossPlatformVerticalAxis(), axes.y);
   }
+}
+
+TEST_F(KezInputUtilTest, AFingerThatRestedSteersByTheTimeSinceItsLastChange) {
+  InputQueue::Press(0, {200, 200});
+  Step(7);
+  InputQueue::Move(0, {203, 204});
+  Step();
+  EXPECT_FLOAT_EQ(GetCrossPlatformHorizontalAxis(0.5f), 5 * 7 * kFrame * 0.5f);
+  EXPECT_EQ(GetCrossPlatformHorizontalAxis(), 1);
+
+  Step(3, 0.05f);
+  InputQueue::Move(0, {200, 204});
+  Step(1, 0.01f);
+  EXPECT_FLOAT_EQ(GetCrossPlatformHorizontalAxis(1), -3 * (3 * 0.05f + 0.01f));
 }
 
 TEST_F(KezInputUtilTest, ConversionIsNotClamped) {
