@@ -1,6 +1,7 @@
 #include "runtime/base/random.h"
 
 #include <cmath>
+#include <memory>
 
 #include "runtime/base/run.h"
 
@@ -26,9 +27,25 @@ float RandomGenerator::Range(float min, float max) {
 
 namespace Random {
 
+namespace {
+
+/// Where new generators get their seeds: a sequence of its own, apart from the run's draws.
+struct Seeds {
+  explicit Seeds(std::uint64_t runSeed = 0) : generator(~runSeed) {}
+
+  RandomGenerator generator;
+};
+
+}  // namespace
+
+void Seed(std::uint64_t seed) {
+  Run::Provide<RandomGenerator>(std::make_shared<RandomGenerator>(seed));
+  Run::Provide<Seeds>(std::make_shared<Seeds>(seed));
+}
+
 int Range(int min, int max) { return Run::Get<RandomGenerator>().Range(min, max); }
 float Range(float min, float max) { return Run::Get<RandomGenerator>().Range(min, max); }
-RandomGenerator NewGenerator() { return RandomGenerator(Run::Get<RandomGenerator>().NextBits()); }
+RandomGenerator NewGenerator() { return RandomGenerator(Run::Get<Seeds>().generator.NextBits()); }
 
 }  // namespace Random
 }  // namespace Runtime

@@ -30,7 +30,7 @@ std::string ApplicationSettings::Value(std::string_view key) const {
 
 Application::Application(Options options) : options(std::move(options)) {
   Run::Provide<Application>({this, [](Application*) {}});
-  Run::Provide<RandomGenerator>(std::make_shared<RandomGenerator>(this->options.seed));
+  Random::Seed(this->options.seed);
   Types().Add<Object, SceneObject, Component, Transform, Asset>("runtime");
 
   const JsonValue json = Run::Get<ContentLibrary>().Json("settings");

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "runtime/base/run.h"
+
 namespace Runtime {
 namespace {
 
@@ -27,6 +29,16 @@ TEST(RandomTest, DrawsFillTheirRangeAndStayInIt) {
   EXPECT_NEAR(*real.rbegin(), 2.99f, 0.01f);
   EXPECT_EQ(generator.Range(5, 5), 5);
   EXPECT_LT(generator.Range(INT_MIN, INT_MAX), INT_MAX);
+}
+
+TEST(RandomTest, NewGeneratorsDifferAndLeaveTheRunsDrawsAsTheyWere) {
+  const Runtime::Run run;
+  RandomGenerator untouched = Run::Get<RandomGenerator>();
+  const std::uint64_t first = Random::NewGenerator().NextBits();
+  EXPECT_NE(Random::NewGenerator().NextBits(), first);
+  for (int draw = 0; draw < 3; ++draw) {
+    EXPECT_EQ(Random::Range(0, INT_MAX), untouched.Range(0, INT_MAX));
+  }
 }
 
 }  // namespace
