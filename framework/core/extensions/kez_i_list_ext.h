@@ -7,13 +7,14 @@
 
 namespace Kezmo::Collections::Generic::Extensions::KezIListExt {
 
-/// Every order is equally likely.
+/// Draws from a new generator of the default seed, so lists of one length all get the same order,
+/// and the run's own draws stay as they were.
 template <std::ranges::random_access_range List>
 void Shuffle(List& source) {
   int count = static_cast<int>(std::size(source));
   if (count < 2) return;
 
-  Runtime::RandomGenerator generator = Runtime::Random::NewGenerator();
+  Runtime::RandomGenerator generator;
   const auto first = std::ranges::begin(source);
   while (count > 1) {
     const int drawn = generator.Range(0, count);

@@ -11,7 +11,7 @@ std::string KezRandomUserNameGenerator::Execute(int minValue, int maxValue) cons
   if (minValue > maxValue) {
     throw ArgumentOutOfRangeError("minValue", "The lower bound is above the upper one");
   }
-  return NamePrefix + std::to_string(Random::NewGenerator().Range(minValue, maxValue));
+  return NamePrefix + std::to_string(RandomGenerator().Range(minValue, maxValue));
 }
 
 }  // namespace Kezmo

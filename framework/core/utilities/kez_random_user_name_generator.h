@@ -5,7 +5,8 @@
 
 namespace Kezmo {
 
-/// Makes display names such as "User417".
+/// Makes display names such as "User535". The number comes from a new generator of the default
+/// seed, so equal bounds always give the same name, and the run's own draws stay as they were.
 class KezRandomUserNameGenerator {
  public:
   explicit KezRandomUserNameGenerator(std::string namePrefix = "User")

@@ -1,5 +1,8 @@
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <map>
+#include <set>
 
 #include "framework/core/extensions/kez_animator_ext.h"
 #include "framework/core/extensions/kez_array_ext.h"
@@ -12,6 +15,7 @@
 #include "framework/core/extensions/kez_rigidbody_ext.h"
 #include "framework/core/extensions/kez_texture_2d_ext.h"
 #include "runtime/animation/types.h"
+#include "runtime/base/random.h"
 #include "runtime/graphics/meshes/mesh.h"
 #include "runtime/world/assets.h"
 #include "tests/support/application_test.h"
@@ -92,18 +96,25 @@ TEST_F(EngineTypeExtTest, TheEarliestOfTheClosestWinsAndOnlyOneSearchForgivesMis
   EXPECT_TRUE(KezObjectExt::IsNot<Collider>(boxes[1]));
 }
 
-TEST_F(EngineTypeExtTest, ShufflesAndPicksReachEveryOutcomeAboutEquallyOften) {
-  std::map<std::string, int> orders;
+TEST_F(EngineTypeExtTest, PicksReachEveryElementAboutEquallyOften) {
   std::map<char, int> picks;
-  for (int draw = 0; draw < 3000; ++draw) {
-    std::string letters = "abc";
-    ++picks[KezArrayExt::GetRandom(letters)];
-    Collections::Generic::Extensions::KezIListExt::Shuffle(letters);
-    ++orders[letters];
-  }
-  for (const auto& [order, count] : orders) EXPECT_NEAR(count, 500, 80) << order;
+  for (int draw = 0; draw < 3000; ++draw) ++picks[KezArrayExt::GetRandom(std::string("abc"))];
   for (const auto& [pick, count] : picks) EXPECT_NEAR(count, 1000, 100) << pick;
   EXPECT_THROW(KezArrayExt::GetRandom(std::vector<int>()), IndexOutOfRangeError);
+}
+
+TEST_F(EngineTypeExtTest, ShufflesAllMakeTheSameOrderAndLeaveTheRunsDrawsAlone) {
+  RandomGenerator untouched = Run::Get<RandomGenerator>();
+  std::set<std::string> orders;
+  for (int draw = 0; draw < 10; ++draw) {
+    std::string letters = "abcdefgh";
+    Collections::Generic::Extensions::KezIListExt::Shuffle(letters);
+    orders.insert(letters);
+  }
+  ASSERT_EQ(orders.size(), 1u);
+  EXPECT_NE(*orders.begin(), "abcdefgh");
+  EXPECT_TRUE(std::ranges::is_permutation(*orders.begin(), std::string("abcdefgh")));
+  EXPECT_EQ(Random::Range(0, INT_MAX), untouched.Range(0, INT_MAX));
 }
 
 TEST_F(EngineTypeExtTest, CollidersCollideWhenTheirBoundsTouch) {

@@ -1,8 +1,10 @@
+#include <climits>
 #include <set>
 
 #include "framework/core/utilities/kez_random_user_name_generator.h"
 #include "framework/core/utilities/kez_vector3_util.h"
 #include "runtime/base/errors.h"
+#include "runtime/base/random.h"
 #include "tests/support/application_test.h"
 #include "tests/support/vector_matchers.h"
 
@@ -26,11 +28,23 @@ TEST_F(RandomValuesTest, PointsCoverThePaddedLineAndNeverLeaveIt) {
 
 TEST_F(RandomValuesTest, NamesAreThePrefixAndANumberBelowTheUpperBound) {
   std::set<std::string> names;
-  for (int draw = 0; draw < 100; ++draw) names.insert(KezRandomUserNameGenerator().Execute(3));
+  for (int bound = 1; bound <= 3; ++bound) {
+    for (int draw = 0; draw < 10; ++draw) {
+      names.insert(KezRandomUserNameGenerator().Execute(bound - 1, bound));
+    }
+  }
   EXPECT_THAT(names, ElementsAre("User0", "User1", "User2"));
   EXPECT_THAT(KezRandomPlayerNameGenerator().Execute(), MatchesRegex("Player[0-9]{1,3}"));
   EXPECT_EQ(KezRandomUserNameGenerator("Rival").Execute(5, 5), "Rival5");
   EXPECT_THROW(KezRandomUserNameGenerator().Execute(6, 5), ArgumentOutOfRangeError);
+}
+
+TEST_F(RandomValuesTest, EveryNameOfABoundIsTheSameAndDrawsNothingFromTheRun) {
+  RandomGenerator untouched = Run::Get<RandomGenerator>();
+  std::set<std::string> names;
+  for (int draw = 0; draw < 10; ++draw) names.insert(KezRandomUserNameGenerator().Execute());
+  EXPECT_EQ(names.size(), 1u);
+  EXPECT_EQ(Random::Range(0, INT_MAX), untouched.Range(0, INT_MAX));
 }
 
 }  // namespace
