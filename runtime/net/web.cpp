@@ -1,11 +1,11 @@
 #include "runtime/net/web.h"
 
 #include <chrono>
+#include <exception>
 #include <future>
 #include <list>
 #include <stop_token>
 
-#include "runtime/base/errors.h"
 #include "runtime/graphics/pictures/picture_file.h"
 #include "runtime/graphics/pictures/texture.h"
 #include "runtime/net/download.h"
@@ -52,19 +52,27 @@ struct StopOnExit {
 /// `read` turns the body into a T, in the background too.
 template <class T>
 Task<WebResponse<T>> Fetch(std::string url, WebOptions options, T (*read)(std::string_view)) {
-  std::packaged_task<T(std::stop_token)> work(
-      [=, authority = Run::Get<Network>().TrustedAuthority()](const std::stop_token& stop) {
-        return read(Download(url, options, authority, stop));
-      });
-  std::future<T> outcome = work.get_future();
-  const StopOnExit stop;
-  Run::Get<Transfers>().Start(stop.source, std::move(work));
-
-  co_await Wait::Until([&outcome] { return IsReady(outcome); });
   WebResponse<T> response;
+  std::future<T> outcome;
+  const StopOnExit stop;
+  try {
+    std::packaged_task<T(std::stop_token)> work(
+        [=, authority = Run::Get<Network>().TrustedAuthority()](const std::stop_token& stop) {
+          return read(Download(url, options, authority, stop));
+        });
+    outcome = work.get_future();
+    Run::Get<Transfers>().Start(stop.source, std::move(work));
+  } catch (const std::exception& error) {
+    // Such as a thread that can't be made. It still answers later, as every request does.
+    response.error = error.what();
+  }
+
+  const auto isOver = [&] { return response.HasFailed() || IsReady(outcome); };
+  co_await Wait::Until(isOver);
+  if (response.HasFailed()) co_return response;
   try {
     response.content = outcome.get();
-  } catch (const Error& error) {
+  } catch (const std::exception& error) {
     response.error = error.what();
   }
   co_return response;

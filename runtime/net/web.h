@@ -16,7 +16,7 @@ struct WebResponse {
   bool HasFailed() const { return !error.empty(); }
 
   T content;
-  std::string error;  ///< No connection, a time-out, an error status or an unusable body.
+  std::string error;  ///< No connection, a time-out, an error status, an unusable body or no start.
 };
 
 /// Requests over HTTPS and nothing else, redirects included, with certificates always checked. They

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <optional>
+#include <system_error>
 #include <thread>
 
 #include "runtime/flow/task.h"
@@ -16,9 +18,14 @@ namespace Testing {
 
 struct TestNetwork : Runtime::Network {
   bool IsConnected() const override { return isConnected; }
-  std::string TrustedAuthority() const override { return authority; }
+  /// Each request asks for it as it starts.
+  std::string TrustedAuthority() const override {
+    if (!canStartRequests) throw std::system_error(EAGAIN, std::generic_category(), "No thread");
+    return authority;
+  }
 
   bool isConnected = true;
+  bool canStartRequests = true;  ///< False fails each start, as a thread that can't be made would.
   std::string authority;
 };
 

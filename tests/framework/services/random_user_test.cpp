@@ -91,6 +91,18 @@ TEST_F(WebAvatarsTest, AFailedTurnIsReportedAndTheNextFollowsAfterTheWait) {
   EXPECT_THAT(widths, ElementsAre(4));
 }
 
+TEST_F(WebAvatarsTest, ARequestThatCantStartIsAFailedTurnToo) {
+  network->canStartRequests = false;
+  const Disposable routine = Start();
+  Step();
+  EXPECT_THAT(errors, ElementsAre(HasSubstr("No thread")));
+
+  network->canStartRequests = true;
+  Step(3, 0.1f);
+  StepUntilOver(routine);
+  EXPECT_THAT(widths, ElementsAre(4));
+}
+
 TEST_F(WebAvatarsTest, CancellingDuringTheDownloadDeliversAndKeepsNothing) {
   server.Serve("/face", {.body = Png(4, 4), .isHeld = true});
   const Disposable routine = Start();

@@ -105,6 +105,17 @@ TEST_F(WebTest, ADroppedRequestHangsUpWhileTheRunGoesOn) {
   close(listener);
 }
 
+TEST_F(WebTest, ARequestThatCantStartFailsInALaterPassLikeAnyOther) {
+  network->canStartRequests = false;
+  std::optional<WebResponse<std::string>> response;
+  Tasks::Start(Owner::TheRun(), Keep(Web::Get(server.Url("/")), &response));
+  EXPECT_FALSE(response);
+  Step();
+  ASSERT_TRUE(response);
+  EXPECT_THAT(response->error, HasSubstr("No thread"));
+  EXPECT_THAT(server.Requests(), testing::IsEmpty());
+}
+
 TEST_F(WebTest, MakesATextureOnlyOfAPictureOfASoundSize) {
   server.Serve("/", {Png(3, 2)});
   const Ref<Texture> texture = Await(Web::GetTexture(server.Url("/"))).content;
