@@ -1,6 +1,7 @@
 #include "framework/services/store/kez_store_app_version_api_base.h"
 
-#include "runtime/base/errors.h"
+#include <exception>
+
 #include "runtime/net/web.h"
 
 namespace Kezmo::Web::Api::Store::Platform {
@@ -23,13 +24,13 @@ Task<KezStoreAppVersionResponse> KezStoreAppVersionApiBase::LookUp(
   const std::string url =
       fmt::format(fmt::runtime(endpoint.urlFormat), applicationIdentifier, Host());
   const WebOptions limits{.timeout = kTimeoutSeconds, .largestBody = endpoint.largestAnswer};
-  const auto answer = co_await Runtime::Web::Get(url, limits);
 
   std::optional<Version> version;
   try {
+    const auto answer = co_await Runtime::Web::Get(url, limits);
     if (!answer.HasFailed()) version = endpoint.read(answer.content);
-  } catch (const Error&) {
-    // An answer that can't be read is as good as none.
+  } catch (const std::exception&) {
+    // A request that can't be sent, or an answer that can't be read, is as good as none.
   }
   if (!version) co_return co_await FakeApi()->Get(applicationIdentifier);
 

@@ -31,7 +31,7 @@ class KezStoreAppVersionApiBase : public IKezStoreAppVersionApi {
   struct Endpoint {
     const char* urlFormat;      ///< {0} is the identifier and {1} the host.
     std::size_t largestAnswer;  ///< In bytes: no more than `read` gets through within a frame.
-    /// It may throw a Runtime::Error in place of finding no version.
+    /// Whatever it throws counts as finding no version.
     std::optional<Runtime::Version> (*read)(std::string_view answer);
   };
 

@@ -1,6 +1,7 @@
 #include "framework/core/bus/kez_message_bus.h"
 #include "framework/services/store/kez_ios_store_app_version_api.h"
 #include "framework/services/store/kez_store_app_version_api.h"
+#include "framework/services/store/kez_store_app_version_api_base.h"
 #include "framework/services/store/kez_store_app_version_events.h"
 #include "framework/services/types.h"
 #include "runtime/world/scenes.h"
@@ -92,6 +93,27 @@ TEST_F(VersionCheckTest, ASilentOrUntrustedStoreCountsAsHavingTheInstalledVersio
   StartCheck();
   EXPECT_EQ(Outcome(), kLatest);
   EXPECT_EQ(server.Requests().size(), 1u);
+}
+
+TEST_F(VersionCheckTest, ARequestThatCantStartOrAnAnswerThatCantBeReadCountsAsNone) {
+  network->canStartRequests = false;
+  StartCheck();
+  EXPECT_EQ(Outcome(), kLatest);
+
+  /// A store that its answers leave without memory.
+  struct Overwhelming : Platform::KezStoreAppVersionApiBase {
+    std::string Host() const override { return host; }
+    Task<KezStoreAppVersionResponse> HandleOnGet(std::string identifier) override {
+      const auto read = [](std::string_view) -> std::optional<Version> { throw std::bad_alloc(); };
+      return LookUp(std::move(identifier), {"https://{1}/store/apps/details?id={0}", 100, read});
+    }
+    std::string host;
+  } store;
+  store.host = server.Host();
+  network->canStartRequests = true;
+  server.Serve(kPage, {kNewerPage});
+  EXPECT_EQ(Await(store.Get("other.app")).Version().ToText(), "1.0.3");
+  EXPECT_THAT(server.Requests(), ElementsAre("/store/apps/details?id=other.app"));
 }
 
 TEST_F(VersionCheckTest, WithoutAConnectionOrAHostItEndsAtOnceAndAsksNobody) {
