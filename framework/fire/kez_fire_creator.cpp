@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
+#include <string_view>
 
 #include "framework/core/bus/kez_message_bus.h"
 #include "framework/fire/extinguish/kez_fire_extinguish_hit_event.h"
@@ -56,6 +58,12 @@ bool CanBurn(const Ref<MeshRenderer>& renderer) {
 bool IsOpaque(const Material& material) {
   if (material.HasFloat("_Mode")) return material.GetFloat("_Mode") < 0.1f;
   return !material.GetSurface().IsBlended();
+}
+
+/// None for one that the material lacks, which the burn material's then stands for.
+std::optional<TiledTexture> TextureOf(const Material& material, std::string_view name) {
+  if (!material.HasTexture(name)) return std::nullopt;
+  return material.GetTexture(name);
 }
 
 }  // namespace
@@ -183,13 +191,13 @@ void KezFireCreator::SetBurnMaterial() {
     const Material& old = *renderer->GetMaterial();
     if (!IsOpaque(old)) continue;
     // Replacing a material that the renderer has for itself destroys it.
-    const TiledTexture picture = old.GetTexture("_MainTex");
-    const TiledTexture bumps = old.GetTexture("_BumpMap");
+    const std::optional<TiledTexture> picture = TextureOf(old, "_MainTex");
+    const std::optional<TiledTexture> bumps = TextureOf(old, "_BumpMap");
     const Color color = old.GetColor();
     renderer->SetMaterial(burn);
     Material& copy = *renderer->OwnMaterial();
-    copy.SetTexture("_MainTex", picture);
-    copy.SetTexture("_BumpMap", bumps);
+    if (picture) copy.SetTexture("_MainTex", *picture);
+    if (bumps) copy.SetTexture("_BumpMap", *bumps);
     copy.SetColor(color);
   }
 }

@@ -43,6 +43,8 @@ class Material : public Asset {
   /// Without a texture for one that it does not have.
   TiledTexture GetTexture(std::string_view name) const;
   void SetTexture(std::string_view name, TiledTexture value) { textures[name] = value; }
+  /// True once either half of it is set, even to nothing.
+  bool HasTexture(std::string_view name) const { return textures.Find(name) != nullptr; }
 
   bool HasFloat(std::string_view name) const { return floats.Find(name) != nullptr; }
   /// 0 for one that it does not have.

@@ -1,8 +1,10 @@
 #include <algorithm>
+#include <tuple>
 
 #include "runtime/audio/sound_source.h"
 #include "runtime/base/files.h"
 #include "runtime/graphics/particles/particle_emitter.h"
+#include "runtime/graphics/pictures/texture.h"
 #include "runtime/graphics/renderers/mesh_renderer.h"
 #include "runtime/physics/mesh_collider.h"
 #include "runtime/world/scenes.h"
@@ -101,6 +103,26 @@ TEST_F(FireCreatorTest, ACharringWallKeepsItsTexturesAndTheirTilings) {
   EXPECT_EQ(surface.bumpMap->width, 4 * surface.bitmap->width);
   EXPECT_EQ(surface.tiling, Vector2(2, 3));
   EXPECT_EQ(surface.bumpTiling, Vector2(5, 6));
+}
+
+TEST_F(FireCreatorTest, ATextureThatTheWallLacksIsTheBurnMaterials) {
+  WriteContent("resources/FireSystem/Materials/Burn", R"({"type": "Material",
+      "texture": {"size": [2, 2]}, "tiling": [7, 8], "bumpMap": {"size": [3, 3]},
+      "bumpTiling": [9, 9], "floats": {"_BurnAmount": 0}})");
+  // A texture by its width in units, 0 for none, and its tiling.
+  using Seen = std::pair<float, Vector2>;
+  const auto seen = [](const TiledTexture& tiled) {
+    return Seen(tiled.texture ? tiled.texture->Width() / tiled.texture->Density() : 0,
+                tiled.tiling);
+  };
+  for (const auto& [material, picture, bumps] :
+       {std::tuple{R"("color": "#FF0000")", Seen(2, {7, 8}), Seen(3, {9, 9})},
+        {R"("texture": {"size": [1, 1]}, "tiling": [2, 3])", Seen(1, {2, 3}), Seen(3, {9, 9})},
+        {R"("bumpTiling": [5, 6])", Seen(2, {7, 8}), Seen(0, {5, 6})}}) {
+    const Material& burning = WallAlightIn(material);
+    EXPECT_EQ(seen(burning.GetTexture("_MainTex")), picture) << material;
+    EXPECT_EQ(seen(burning.GetTexture("_BumpMap")), bumps) << material;
+  }
 }
 
 TEST_F(FireCreatorTest, WithoutAMeshNothingBurnsAndWithoutAResourceTheRestWorks) {
