@@ -224,6 +224,19 @@ TEST_F(ConfigurationTest, AFailedFirstSaveIsLoggedAndALaterOneReachesItsCaller) 
   EXPECT_TRUE(fs::exists(SoundFile()));
 }
 
+TEST_F(ConfigurationTest, AnUnknownSerializerIsReportedOnceAndNeitherReadsNorWrites) {
+  const std::string saved = Files::Read(SoundFile());
+  WriteFileSettings(R"("jsonSerializerType": "7",)");
+  Restart();
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("serializer type 7")));
+  EXPECT_TRUE(Get<KezAudioConfig>()->IsInitialized() && Get<Tally>()->IsInitialized());
+
+  Sound().SetValue(false);
+  Saver()->SaveAll();
+  EXPECT_EQ(Files::Read(SoundFile()), saved);
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
 TEST_F(ConfigurationTest, WiringErrorsStayTheAnswerOfTheLoadService) {
   Launch("Level");
   EXPECT_THROW(KezCustomAssetConfigLoadService::Instance(), NullReferenceError)

@@ -1,8 +1,11 @@
 #include "framework/core/configuration/files/config_json_converter.h"
 
+#include <set>
+
 #include "runtime/base/errors.h"
 #include "runtime/base/files.h"
 #include "runtime/base/log.h"
+#include "runtime/base/run.h"
 #include "runtime/world/plain_json.h"
 
 namespace Kezmo::Data::Configuration::CustomAsset {
@@ -29,13 +32,32 @@ bool PopulateWithLibrary(std::string_view json, Object& object) {
   }
 }
 
+/// The unknown serializer types that this run has reported.
+struct ReportedTypes {
+  std::set<int> values;
+};
+
+/// Once in a run for each value, since every file of the run meets the same one.
+void ReportUnknown(Model::KezJsonSerializerType type) {
+  const int value = static_cast<int>(type);
+  if (!Run::Get<ReportedTypes>().values.insert(value).second) return;
+  Log::Error(
+      "There is no JSON serializer type {}, so configuration files are neither read nor "
+      "written",
+      value);
+}
+
 }  // namespace
 
 bool Converter::PopulateObject(std::string_view json, Object& objectToOverwrite,
                                SerializerChoice type) const {
   if (!type) type = Config->JsonSerializerType();
   if (type == JsonLibrary) return PopulateWithLibrary(json, objectToOverwrite);
-  if (type == EngineUtility) PlainJson::Populate(json, objectToOverwrite);
+  if (type == EngineUtility) {
+    PlainJson::Populate(json, objectToOverwrite);
+  } else {
+    ReportUnknown(*type);
+  }
   return true;
 }
 
@@ -49,6 +71,7 @@ std::optional<std::string> Converter::SerializeObject(const Object& value,
   if (!type) type = Config->JsonSerializerType();
   if (type == JsonLibrary) return JsonSerializer::Serialize(value);
   if (type == EngineUtility) return PlainJson::Serialize(value);
+  ReportUnknown(*type);
   return std::nullopt;
 }
 
@@ -67,7 +90,8 @@ void IO::KezCustomAssetConfigLoadServiceConfigJsonWriter::Write(
     const std::filesystem::path& path, const Object& value, std::optional<bool> isBinary,
     const BinaryStringSerializer* serializer) const {
   const std::optional<std::string> json = JsonConverter.SerializeObject(value);
-  if (!json) throw ArgumentOutOfRangeError("JsonSerializerType", "There is no such serializer");
+  // An earlier file stays as it is.
+  if (!json) return;
   Writer.Write(path, *json, isBinary, serializer ? serializer : &ownSerializer);
 }
 

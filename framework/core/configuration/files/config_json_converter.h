@@ -11,7 +11,7 @@ namespace Kezmo::Data::Configuration::CustomAsset {
 namespace Serialization {
 
 /// Turns an object into JSON and back, with the serializer type of the settings unless a call names
-/// another.
+/// another. An unknown type populates nothing and serializes to nothing, and is logged once a run.
 class KezCustomAssetConfigLoadServiceConfigJsonConverter {
  public:
   using SerializerChoice = std::optional<Model::KezJsonSerializerType>;
@@ -42,7 +42,7 @@ class KezCustomAssetConfigLoadServiceConfigJsonConverter {
 
 namespace IO {
 
-/// Writes an object's JSON as a configuration file.
+/// Writes an object's JSON as a configuration file; nothing for an unknown serializer type.
 class KezCustomAssetConfigLoadServiceConfigJsonWriter {
  public:
   explicit KezCustomAssetConfigLoadServiceConfigJsonWriter(Model::FileSettings config)
