@@ -20,7 +20,9 @@ bool WasButtonPressed(MouseButton button) {
   return InputState::Current().SwitchOf(button).wasPressed;
 }
 
-bool IsKeyHeld(Key key) { return InputState::Current().SwitchOf(key).isHeld; }
-bool WasKeyPressed(Key key) { return InputState::Current().SwitchOf(key).wasPressed; }
+bool IsKeyHeld(Key key) { return key != Key::None && InputState::Current().SwitchOf(key).isHeld; }
+bool WasKeyPressed(Key key) {
+  return key != Key::None && InputState::Current().SwitchOf(key).wasPressed;
+}
 
 }  // namespace Runtime::Input

@@ -21,8 +21,10 @@ struct Touch {
   float deltaTime = 0;
 };
 
+/// None stands for no key: it is never held or pressed.
 // clang-format off
 enum class Key {
+  None = -1,
   A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
   Space, LeftControl, Escape, Left, Right, Up, Down,
 };

@@ -23,6 +23,8 @@ void SetButton(MouseButton button, bool down) {
   InputState::Current().SwitchOf(button).Queue(down);
 }
 
-void SetKey(Key key, bool down) { InputState::Current().SwitchOf(key).Queue(down); }
+void SetKey(Key key, bool down) {
+  if (key != Key::None) InputState::Current().SwitchOf(key).Queue(down);
+}
 
 }  // namespace Runtime::InputQueue

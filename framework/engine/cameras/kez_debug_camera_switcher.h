@@ -18,7 +18,7 @@ class KezDebugCameraSwitcher : public Runtime::Script {
     Runtime::Ref<KezCameraBase> Camera() const { return camera; }
 
    private:
-    Runtime::Key keyCode = Runtime::Key::Space;
+    Runtime::Key keyCode = Runtime::Key::None;
     Runtime::Ref<KezCameraBase> camera;
   };
 

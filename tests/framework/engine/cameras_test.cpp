@@ -14,7 +14,7 @@ class CameraManagerTest : public EngineTest {
     Play(R"([
       {"components": {"KezCameraManager": {}, "KezDebugCameraSwitcher": {"cameraMaps": [
         {"keyCode": "A", "camera": "/A"}, {"keyCode": "C", "camera": "/Rig/C"},
-        {"keyCode": "A", "camera": "/B"}]}}},
+        {"keyCode": "A", "camera": "/B"}, {"camera": "/A"}]}}},
       {"name": "A", "components": {"VirtualCamera": {"priority": 10}, "KezVirtualCamera": {}}},
       {"name": "B", "components": {
         "VirtualCamera": {"priority": 20}, "CameraNoise": {}, "KezVirtualVibrationCamera": {}}},
@@ -100,6 +100,14 @@ TEST_F(CameraManagerTest, AKeySwitchesToTheFirstCameraThatIsMappedToIt) {
     Step();
     EXPECT_EQ(Showing(), name);
   }
+}
+
+TEST_F(CameraManagerTest, AMapWithoutAKeyNeverSwitches) {
+  for (const EnumMember& key : EnumMembers<Key>()) {
+    if (key.name != "A" && key.name != "C") InputQueue::SetKey(Key(key.value), true);
+  }
+  Step();
+  EXPECT_EQ(Showing(), "B");
 }
 
 TEST_F(CameraManagerTest, TheFollowerGlidesToItsOffsetAlikeAtAnyFrameRate) {

@@ -3,6 +3,7 @@
 #include "runtime/input/fingers.h"
 #include "runtime/input/haptics.h"
 #include "runtime/input/input_queue.h"
+#include "runtime/reflect/enums.h"
 #include "runtime/world/screen.h"
 #include "tests/support/application_test.h"
 
@@ -90,6 +91,15 @@ TEST_F(InputTest, AKeyIsPressedOnceHoweverLongOrShortItIsHeld) {
   Step();
   EXPECT_TRUE(Input::IsKeyHeld(Key::A));
   EXPECT_FALSE(Input::WasKeyPressed(Key::A) || Input::IsKeyHeld(Key::B));
+}
+
+TEST_F(InputTest, NoKeyIsNeverPressedAndReadsByItsName) {
+  InputQueue::SetKey(Key::None, true);
+  Step();
+  EXPECT_FALSE(Input::WasKeyPressed(Key::None) || Input::IsKeyHeld(Key::None));
+  for (const Key key : {Key::None, Key::A, Key::Down}) {
+    EXPECT_EQ(ParseEnum<Key>(EnumToText(key)), key) << EnumToText(key);
+  }
 }
 
 TEST_F(InputTest, HapticsReachTheVibratorIfThereIsOne) {
