@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "runtime/base/errors.h"
+#include "runtime/base/math.h"
 #include "runtime/graphics/renderers/material.h"
 #include "runtime/graphics/renderers/mesh_renderer.h"
 #include "runtime/graphics/renderers/renderer.h"
@@ -81,7 +82,7 @@ void MaterialGroup::SetupMaterialBlendMode(Ref<Material> material) {
   material->SetKeyword("_ALPHATEST_ON", material->GetFloat("_AlphaClip") == 1);
   if (material->GetFloat("_Surface") == 0) return SetBlending(*material, Opaque, One, Zero);
 
-  switch (static_cast<BlendMode>(material->GetFloat("_Blend"))) {
+  switch (static_cast<BlendMode>(TruncateToInt(material->GetFloat("_Blend")))) {
     case BlendMode::Alpha:
       return SetBlending(*material, Transparent, SourceAlpha, OneMinusSourceAlpha);
     case BlendMode::Premultiply:

@@ -1,6 +1,7 @@
 #include "runtime/base/math.h"
 
 #include <cmath>
+#include <limits>
 
 namespace Runtime {
 namespace {
@@ -57,6 +58,16 @@ Vector3 Normalized(Vector3 vector) {
 }
 
 float WrapAngle(float degrees) { return degrees - 360 * std::floor((degrees + 180) / 360); }
+
+int TruncateToInt(float value) {
+  using Limits = std::numeric_limits<int>;
+  if (std::isnan(value)) return 0;
+  // 2^31 is a float, and every float between it and -2^31 fits.
+  constexpr float kBeyond = 2147483648.0f;
+  if (value >= kBeyond) return Limits::max();
+  if (value <= -kBeyond) return Limits::min();
+  return static_cast<int>(value);
+}
 
 bool Rect::Contains(Vector2 point) const {
   return point.x >= x && point.x < x + width && point.y >= y && point.y < y + height;

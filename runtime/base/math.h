@@ -45,6 +45,10 @@ inline float SquaredLength(Vector3 vector) { return glm::dot(vector, vector); }
 /// The same angle in [-180, 180).
 float WrapAngle(float degrees);
 
+/// Cut toward zero, as a cast does; but where a cast is undefined, NaN gives 0, and a value beyond
+/// the range of an int the nearer end of it.
+int TruncateToInt(float value);
+
 /// A rectangle by its lower left corner and its size.
 struct Rect {
   float x = 0;

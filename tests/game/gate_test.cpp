@@ -1,3 +1,6 @@
+#include <cmath>
+#include <limits>
+
 #include "game/gates/counter_gate.h"
 #include "game/gates/material_group.h"
 #include "game/shooting/shotter_handler.h"
@@ -116,6 +119,25 @@ TEST_F(GateTest, BlendModeDecidesHowAMaterialIsDrawn) {
     EXPECT_EQ(material->GetTag("RenderType"), mode.x == 0 ? "" : "Transparent");
   }
   EXPECT_THROW(MaterialGroup::SetupMaterialBlendMode(nullptr), ArgumentNullError);
+}
+
+TEST_F(GateTest, ABlendThatNoIntegerHoldsIsNoMode) {
+  constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  // The source and destination factors, zero for a material that was left as it was.
+  for (const auto& [blend, factors] : {std::pair{std::nanf(""), Vector2(5, 10)},
+                                       {-0.9f, Vector2(5, 10)},
+                                       {2.9f, Vector2(1, 1)},
+                                       {kInfinity, Vector2()},
+                                       {-kInfinity, Vector2()},
+                                       {3e9f, Vector2()},
+                                       {-3e9f, Vector2()}}) {
+    const auto material = Assets::Create<Material>();
+    material->SetFloat("_Surface", 1);
+    material->SetFloat("_Blend", blend);
+    MaterialGroup::SetupMaterialBlendMode(material);
+    EXPECT_EQ(Vector2(material->GetFloat("_SrcBlend"), material->GetFloat("_DstBlend")), factors)
+        << blend;
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "framework/engine/views/kez_image_percent_view.h"
 
+#include "runtime/base/math.h"
 #include "runtime/base/text.h"
 
 namespace Kezmo::Presentation::View {
@@ -15,7 +16,7 @@ void KezImagePercentView::Describe(TypeBuilder<KezImagePercentView>& type) {
 void KezImagePercentView::OnFrame() {
   const float fillAmount = image->fillAmount;
   if (fillAmount == previousFillAmount) return;
-  text->SetText(Text::FormatPattern(format, {static_cast<int>(fillAmount * 100)}));
+  text->SetText(Text::FormatPattern(format, {TruncateToInt(fillAmount * 100)}));
   previousFillAmount = fillAmount;
 }
 

@@ -1,3 +1,6 @@
+#include <cmath>
+#include <limits>
+
 #include "framework/engine/views/kez_boot_view.h"
 #include "framework/engine/views/kez_image_percent_view.h"
 #include "tests/framework/engine/engine_test.h"
@@ -82,6 +85,22 @@ TEST_F(ViewsTest, ThePercentViewRoundsDownAndWritesOnlyOnAChange) {
   label->SetText("untouched");
   Step();
   EXPECT_EQ(label->Text(), "untouched");
+}
+
+TEST_F(ViewsTest, ThePercentViewShowsNaNAsNothingAndClampsWhatNoIntegerHolds) {
+  const auto label = PlayWith<Label>(
+      R"("Image": {}, "Label": {}, "KezImagePercentView": {"format": "{0}%", "text": ".", "image": "."})");
+  constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  for (const auto& [fill, text] : {std::pair{std::nanf(""), "0%"},
+                                   {-0.009f, "0%"},
+                                   {kInfinity, "2147483647%"},
+                                   {-kInfinity, "-2147483648%"},
+                                   {3e7f, "2147483647%"},
+                                   {-3e7f, "-2147483648%"}}) {
+    On<Image>("It")->fillAmount = fill;
+    Step();
+    EXPECT_EQ(label->Text(), text) << fill;
+  }
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "runtime/base/math.h"
 
+#include <cmath>
+#include <limits>
+
 #include "runtime/base/color.h"
 #include "tests/support/vector_matchers.h"
 
@@ -35,6 +38,24 @@ TEST(MathTest, TurnedBoundsHoldTheTurnedBox) {
   const Bounds turned = Bounds{{0, 0, 0}, {1, 2, 3}}.Transformed(Matrix(FromEuler({0, 90, 0})));
   EXPECT_THAT(turned.min, IsAt(0, 0, -1));
   EXPECT_THAT(turned.max, IsAt(3, 2, 0));
+}
+
+TEST(MathTest, TruncatingToAnIntCutsTowardZeroAndClampsWhatNoIntHolds) {
+  using Limits = std::numeric_limits<int>;
+  constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  for (const auto& [value, expected] : {std::pair{2.9f, 2},
+                                        {-2.9f, -2},
+                                        {-0.5f, 0},
+                                        {2147483520.0f, 2147483520},
+                                        {-2147483648.0f, Limits::min()},
+                                        {2147483648.0f, Limits::max()},
+                                        {-2147483904.0f, Limits::min()},
+                                        {3e9f, Limits::max()},
+                                        {kInfinity, Limits::max()},
+                                        {-kInfinity, Limits::min()},
+                                        {std::nanf(""), 0}}) {
+    EXPECT_EQ(TruncateToInt(value), expected) << value;
+  }
 }
 
 TEST(ColorTest, HexHasSixOrEightDigits) {
