@@ -1,5 +1,6 @@
 #include "runtime/graphics/renderers/material.h"
 
+#include "runtime/base/math.h"
 #include "runtime/graphics/pictures/texture.h"
 #include "runtime/world/assets.h"
 
@@ -116,7 +117,7 @@ Surface Material::GetSurface() const {
   }
 
   const auto factor = [&](std::string_view name) {
-    return static_cast<BlendFactor>(static_cast<int>(GetFloat(name)));
+    return static_cast<BlendFactor>(TruncateToInt(GetFloat(name)));
   };
   if (HasFloat("_SrcBlend")) surface.source = factor("_SrcBlend");
   if (HasFloat("_DstBlend")) surface.destination = factor("_DstBlend");

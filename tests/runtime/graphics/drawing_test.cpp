@@ -1,5 +1,9 @@
 #include "runtime/graphics/drawing.h"
 
+#include <cmath>
+#include <limits>
+#include <utility>
+
 #include "runtime/graphics/cameras/camera.h"
 #include "runtime/graphics/frame/display.h"
 #include "runtime/graphics/renderers/mesh_renderer.h"
@@ -102,6 +106,18 @@ TEST_F(DrawingTest, OwnMaterialIsMadeOnceAndGoesWithItsUse) {
   Step();
   EXPECT_FALSE(second);
   EXPECT_TRUE(solid);
+}
+
+TEST_F(DrawingTest, BlendFloatsCutTowardsZeroAndNaNIsZero) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  for (const auto& [number, factor] :
+       {std::pair{5.9f, 5}, {NAN, 0}, {INFINITY, kMost}, {-INFINITY, -kMost - 1}, {3e9f, kMost}}) {
+    solid->SetFloat("_SrcBlend", number);
+    solid->SetFloat("_DstBlend", number);
+    const Surface surface = solid->GetSurface();
+    EXPECT_EQ(surface.source, static_cast<BlendFactor>(factor)) << number;
+    EXPECT_EQ(surface.destination, static_cast<BlendFactor>(factor)) << number;
+  }
 }
 
 TEST_F(DrawingTest, CameraProjectsBothWaysAndLosesNoWidthOnNarrowScreens) {
