@@ -44,7 +44,9 @@ int main(int argc, char** argv) {
   CLI::App command("A one-finger boxer run: drag to steer.", "ostrane");
   command.add_option("--data-dir", dataFolder, "Where progress is kept (~/.local/share/ostrane)")
       ->type_name("DIR");
-  command.add_option("--scene", scene, "Start in this scene instead of the first")
+  command
+      .add_option("--scene", scene,
+                  "Start in this scene instead of the first; a level comes again after each win")
       ->type_name("NAME");
   command.set_version_flag("--version", Version);
   return Launch::RunCommand(command, argc, argv, [&] { return Play(dataFolder, scene); });
