@@ -1,7 +1,7 @@
 #include "runtime/reflect/json_document.h"
 
 #include <cmath>
-#include <unordered_set>
+#include <set>
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -59,7 +59,7 @@ class Builder : public nlohmann::json_sax<Node> {
   /// An open list or object.
   struct Level {
     Node* node;
-    std::unordered_set<std::string> keys;
+    std::set<std::string> keys;  ///< Ordered, since crafted keys can share one hash.
     std::string key;
     std::size_t finishedValues = 0;
   };

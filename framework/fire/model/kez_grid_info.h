@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstddef>
-#include <unordered_map>
+#include <map>
 #include <unordered_set>
 #include <vector>
 
@@ -123,9 +123,9 @@ class KezGridInfo {
   Runtime::Vector3 RandomOffset() const;
 
   std::vector<MeshMapping> meshToNodeMapping;
-  /// Where each mesh stands in meshToNodeMapping, so that a file of many meshes reads in linear
-  /// time.
-  std::unordered_map<int, std::size_t> meshPositions;
+  /// Where each mesh stands in meshToNodeMapping, so that a file of many meshes reads quickly. Not
+  /// a hash table, whose buckets crafted mesh numbers can all share.
+  std::map<int, std::size_t> meshPositions;
 };
 
 }  // namespace Kezmo::Systems::FireSystem::Model
