@@ -18,7 +18,6 @@ namespace Runtime::Files {
 namespace {
 
 namespace fs = std::filesystem;
-using OpenFile = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
 /// A descriptor that is closed with it.
 class Descriptor {
@@ -42,12 +41,28 @@ FileError Failure(std::string_view action, const fs::path& path, std::error_code
   return FileError(fmt::format("Couldn't {} {}: {}", action, path.string(), reason.message()));
 }
 
+std::error_code NotARegularFile() { return std::make_error_code(std::errc::not_supported); }
+
+/// Whether something other than a regular file stands at `path`, which no write may replace.
+bool IsOtherThanAFile(const fs::path& path) {
+  std::error_code error;
+  const fs::file_status found = fs::status(path, error);
+  return fs::exists(found) && !fs::is_regular_file(found);
+}
+
 std::error_code WriteAndSync(const fs::path& path, std::string_view bytes) {
-  const OpenFile file(std::fopen(path.c_str(), "wbe"), std::fclose);
-  const bool written =
-      file && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1) &&
-      std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
-  return written ? std::error_code() : LastError();
+  // A pipe in the way would wait for a reader; opened this way, it is refused instead.
+  const Descriptor file(
+      open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0666));
+  struct stat status {};
+  if (*file < 0 || fstat(*file, &status) != 0) return LastError();
+  if (!S_ISREG(status.st_mode)) return NotARegularFile();
+  while (!bytes.empty()) {
+    const ssize_t count = write(*file, bytes.data(), bytes.size());
+    if (count < 0 && errno != EINTR) return LastError();
+    if (count > 0) bytes.remove_prefix(count);
+  }
+  return fsync(*file) == 0 ? std::error_code() : LastError();
 }
 
 std::string ReadFrom(const fs::path& path, std::uintmax_t offset) {
@@ -102,13 +117,17 @@ void Write(const fs::path& path, std::string_view bytes) {
   const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
   // Two copies of the program may write the same file at the same time.
   const fs::path temporary = fmt::format("{}.{}.tmp", path.string(), getpid());
+  // A pipe, a folder or a device is left where someone put it, even at the temporary name.
+  if (IsOtherThanAFile(path) || IsOtherThanAFile(temporary)) {
+    throw FileError(fmt::format("Couldn't write {}: it is not a regular file", path.string()));
+  }
 
   std::error_code error;
   fs::create_directories(folder, error);
   if (!error) error = WriteAndSync(temporary, bytes);
   if (!error) fs::rename(temporary, path, error);
   if (error) {
-    std::remove(temporary.c_str());
+    if (!IsOtherThanAFile(temporary)) std::remove(temporary.c_str());
     throw Failure("write", path, error);
   }
   SyncFolder(folder);

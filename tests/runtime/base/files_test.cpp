@@ -1,9 +1,12 @@
 #include "runtime/base/files.h"
 
 #include <csignal>
+#include <utility>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "runtime/base/errors.h"
 #include "tests/support/application_test.h"
@@ -76,6 +79,25 @@ TEST_F(FilesTest, APipeOrFolderIsNeitherWaitedForNorReadNorSetAside) {
   }
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("pipe is not a regular file"),
                                         HasSubstr("folder is not a regular file")));
+}
+
+TEST_F(FilesTest, AWriteNeitherWaitsForNorReplacesAPipeOrFolder) {
+  std::filesystem::create_directories(dataFolder);
+  const std::filesystem::path save = dataFolder / "save";
+  const std::filesystem::path temporary = fmt::format("{}.{}.tmp", save.string(), getpid());
+  for (const auto& [odd, isPipe] :
+       {std::pair{save, true}, {temporary, true}, {save, false}, {temporary, false}}) {
+    ASSERT_TRUE(isPipe ? mkfifo(odd.c_str(), 0644) == 0 : std::filesystem::create_directory(odd));
+    // A reader on the other end, so that a write to the pipe would go through rather than wait.
+    const int reader = open(odd.c_str(), O_RDONLY | O_NONBLOCK);
+    EXPECT_THAT([&] { Files::Write(save, "bytes"); },
+                ThrowsMessage<FileError>(HasSubstr("not a regular file")))
+        << odd;
+    if (reader >= 0) close(reader);
+    EXPECT_EQ(std::filesystem::is_fifo(odd), isPipe) << odd;
+    EXPECT_EQ(std::filesystem::is_directory(odd), !isPipe) << odd;
+    std::filesystem::remove(odd);
+  }
 }
 
 TEST_F(FilesTest, DamagedFileNeverReplacesOneKeptEarlier) {
