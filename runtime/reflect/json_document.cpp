@@ -1,7 +1,9 @@
 #include "runtime/reflect/json_document.h"
 
 #include <cmath>
+#include <iterator>
 #include <set>
+#include <unordered_map>
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -108,21 +110,23 @@ class Builder : public nlohmann::json_sax<Node> {
   Node* member = nullptr;
 };
 
-/// Searching only when something has gone wrong keeps reading free of path-keeping.
-std::optional<std::string> WayTo(const Node& target, const Node& from) {
-  if (&from == &target) return "";
-  if (!from.is_structured()) return std::nullopt;
+/// Where each value of a tree stands: its list or object, and its position there.
+using ParentMap = std::unordered_map<const Node*, std::pair<const Node*, std::size_t>>;
 
-  for (auto child = from.begin(); child != from.end(); ++child) {
-    if (const auto rest = WayTo(target, *child)) {
-      return from.is_array() ? fmt::format("[{}]{}", child - from.begin(), *rest)
-                             : fmt::format(".{}{}", child.key(), *rest);
-    }
+void AddParents(const Node& parent, ParentMap& parents) {
+  if (!parent.is_structured()) return;
+  std::size_t position = 0;
+  for (const Node& child : parent) {
+    parents.emplace(&child, std::pair{&parent, position++});
+    AddParents(child, parents);
   }
-  return std::nullopt;
 }
 
 }  // namespace
+
+struct JsonDocument::Parents {
+  ParentMap of;
+};
 
 JsonDocument::JsonDocument(std::string_view text, std::string sourceName)
     : source(std::move(sourceName)) {
@@ -208,7 +212,23 @@ JsonValue JsonValue::At(std::string_view key) const {
 }
 
 std::string JsonValue::Place() const {
-  std::string way = WayTo(*node, *document->root).value();
+  // Made on the first call, since many places of one document may be asked for.
+  if (!document->parents) {
+    document->parents = std::make_unique<JsonDocument::Parents>();
+    AddParents(*document->root, document->parents->of);
+  }
+  const ParentMap& parents = document->parents->of;
+  std::vector<std::string> steps;
+  for (auto up = parents.find(node); up != parents.end(); up = parents.find(up->second.first)) {
+    const auto& [parent, position] = up->second;
+    steps.push_back(parent->is_array()
+                        ? fmt::format("[{}]", position)
+                        : "." + std::next(parent->get_ref<const Node::object_t&>().begin(),
+                                          static_cast<std::ptrdiff_t>(position))
+                                    ->first);
+  }
+  std::string way;
+  for (auto step = steps.rbegin(); step != steps.rend(); ++step) way += *step;
   if (way.starts_with('.')) way.erase(0, 1);
   return way.empty() ? document->source : fmt::format("{} at {}", document->source, way);
 }

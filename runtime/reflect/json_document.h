@@ -69,8 +69,12 @@ class JsonDocument {
  private:
   friend class JsonValue;
 
+  /// Where each value stands in `root`, made when a place is first asked for.
+  struct Parents;
+
   std::string source;
   std::unique_ptr<nlohmann::ordered_json> root;
+  mutable std::unique_ptr<Parents> parents;
 };
 
 }  // namespace Runtime

@@ -40,6 +40,9 @@ TEST(JsonDocumentTest, WideObjectKeepsItsOrderAndStillRefusesARepeatedKey) {
   EXPECT_EQ(members.front().first, fmt::format("k{}", kKeys - 1));
   EXPECT_EQ(members[kKeys - 1].first, "k0");
   EXPECT_EQ(members[kKeys - 1].second.Elements().at(0).AsInt(), 0);
+  EXPECT_EQ(members[kKeys - 1].second.Elements().at(0).Place(), "a.json at k0[0]");
+  EXPECT_EQ(members.back().second.At("x").Place(), "a.json at last.x");
+  EXPECT_EQ(document.Root().Place(), "a.json");
   EXPECT_TRUE(members.back().second.At("x").IsNull());
 
   text.insert(text.size() - 1, R"(,"k7":1)");
