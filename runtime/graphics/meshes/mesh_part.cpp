@@ -97,7 +97,7 @@ bool MeshPart::Uses(const Mesh& other) const {
 }
 
 std::int64_t MeshPart::CountVertices(std::int64_t most) const {
-  std::int64_t count = static_cast<std::int64_t>(BuildShape(*this, Detail::Fine).vertices.size());
+  std::int64_t count = CountShape(*this, Detail::Fine);
   if (mesh) count += mesh->CountVertices(most);
   for (const MeshPart& part : parts) count += part.CountVertices(most);
   count *= repeat * (mirror == Mirror::None ? 1 : 2);

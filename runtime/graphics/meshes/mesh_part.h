@@ -27,8 +27,8 @@ struct MeshPart {
   void Validate() const;
   /// Whether `other` is a piece of it, however deep.
   bool Uses(const Mesh& other) const;
-  /// The vertices that Build gives, counted by building each part's own shape once, not its
-  /// copies. A count above `most` may come out as `most + 1`.
+  /// The vertices that Build gives, worked out without building any of it. A count above `most`
+  /// may come out as `most + 1`.
   std::int64_t CountVertices(std::int64_t most) const;
   Geometry Build(Detail detail) const;
 

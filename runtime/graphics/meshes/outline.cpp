@@ -13,11 +13,28 @@ float Cross(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
 
 Vector2 NormalOf(Vector2 along) { return Normalized({along.y, -along.x, 0}); }
 
+/// How far the line turns between edges with these normals.
+float DegreesBetween(Vector2 in, Vector2 out) {
+  return glm::degrees(std::acos(std::clamp(glm::dot(in, out), -1.0f, 1.0f)));
+}
+
+/// How many pieces the curve of a rounded corner has.
+int CurvePieces(float degrees, int segments) {
+  return std::max(1, static_cast<int>(degrees / 360 * segments * 0.6f));
+}
+
+/// How many points AddCorner gives.
+int CornerPoints(Vector2 before, Vector2 corner, Vector2 after, float rounding, int segments) {
+  const float degrees = DegreesBetween(NormalOf(corner - before), NormalOf(after - corner));
+  if (rounding == 0) return degrees < kSharpCornerDegrees ? 1 : 2;
+  return CurvePieces(degrees, segments) + 1;
+}
+
 void AddCorner(Outline& outline, Vector2 before, Vector2 corner, Vector2 after, float rounding,
                int segments) {
   const Vector2 in = NormalOf(corner - before);
   const Vector2 out = NormalOf(after - corner);
-  const float degrees = glm::degrees(std::acos(std::clamp(glm::dot(in, out), -1.0f, 1.0f)));
+  const float degrees = DegreesBetween(in, out);
 
   if (rounding == 0) {
     const Vector2 outward = (in + out) / std::max(1 + glm::dot(in, out), 0.2f);
@@ -34,7 +51,7 @@ void AddCorner(Outline& outline, Vector2 before, Vector2 corner, Vector2 after, 
   };
   const Vector2 start = cutBack(before);
   const Vector2 end = cutBack(after);
-  const int pieces = std::max(1, static_cast<int>(degrees / 360 * segments * 0.6f));
+  const int pieces = CurvePieces(degrees, segments);
   for (int piece = 0; piece <= pieces; ++piece) {
     const float share = static_cast<float>(piece) / pieces;
     const Vector2 from = glm::mix(start, corner, share);
@@ -61,6 +78,21 @@ Outline TraceOutline(std::span<const Vector2> corners, Ends ends, float rounding
     }
   }
   return outline;
+}
+
+std::int64_t CountOutline(std::span<const Vector2> corners, Ends ends, float rounding,
+                          int segments) {
+  std::int64_t count = 0;
+  const std::size_t size = corners.size();
+  for (std::size_t index = 0; index < size; ++index) {
+    if (ends == Ends::Open && (index == 0 || index == size - 1)) {
+      ++count;
+    } else {
+      count += CornerPoints(corners[(index + size - 1) % size], corners[index],
+                            corners[(index + 1) % size], rounding, segments);
+    }
+  }
+  return count;
 }
 
 Outline TraceArc(Vector2 center, float radius, float fromDegrees, float toDegrees, int pieces) {

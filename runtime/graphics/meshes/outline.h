@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -23,6 +24,10 @@ enum class Ends { Open, Joined };
 /// The line through `corners`, each cut back by up to `rounding` and replaced by a curve that has
 /// `segments` pieces to the full circle. Shallow corners are shaded as if they were round.
 Outline TraceOutline(std::span<const Vector2> corners, Ends ends, float rounding, int segments);
+
+/// How many points TraceOutline gives, worked out without tracing them.
+std::int64_t CountOutline(std::span<const Vector2> corners, Ends ends, float rounding,
+                          int segments);
 
 /// A piece of the circle around `center`, from and to an angle that counts from +x towards +y.
 Outline TraceArc(Vector2 center, float radius, float fromDegrees, float toDegrees, int pieces);

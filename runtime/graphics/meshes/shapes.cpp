@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <utility>
 
 #include "runtime/graphics/meshes/outline.h"
@@ -51,9 +52,19 @@ int SegmentsFor(const MeshPart& part, float radius, Detail detail) {
   return detail == Detail::Fine ? fine : std::max(fine / 2, std::min(fine, 6));
 }
 
+/// How many pieces Revolve turns a profile through.
+int ArcPieces(int segments, float arc) {
+  return std::max(1, static_cast<int>(std::ceil(segments * arc / 360)));
+}
+
+/// The vertices that Revolve makes of a profile of so many points.
+std::int64_t CountRevolved(std::int64_t points, int segments, float arc) {
+  return (ArcPieces(segments, arc) + 1) * points;
+}
+
 /// Turns a profile of (radius, height) points about y, starting at +x and going towards +z.
 Geometry Revolve(const Outline& profile, int segments, float arc, Vector3 stretch = Vector3(1)) {
-  const int pieces = std::max(1, static_cast<int>(std::ceil(segments * arc / 360)));
+  const int pieces = ArcPieces(segments, arc);
   const int rows = static_cast<int>(profile.size());
   Geometry geometry;
   AddGrid(geometry, pieces + 1, rows, [&](int column, int row) {
@@ -90,10 +101,26 @@ void AddBoxFace(Geometry& geometry, Vector3 half, float rounding, int steps, Vec
   });
 }
 
+float BoxRounding(const MeshPart& part) {
+  const Vector3 half = part.size / 2.0f;
+  return std::min({part.rounding, half.x, half.y, half.z});
+}
+
+/// How many pieces each rounded edge of the box has.
+int BoxSteps(const MeshPart& part, Detail detail) {
+  const float rounding = BoxRounding(part);
+  return rounding > 0 ? std::max(SegmentsFor(part, rounding, detail) / 8, 1) : 0;
+}
+
+std::int64_t CountBox(const MeshPart& part, Detail detail) {
+  const std::int64_t across = 2 * (BoxSteps(part, detail) + 1);
+  return 6 * across * across;
+}
+
 Geometry Box(const MeshPart& part, Detail detail) {
   const Vector3 half = part.size / 2.0f;
-  const float rounding = std::min({part.rounding, half.x, half.y, half.z});
-  const int steps = rounding > 0 ? std::max(SegmentsFor(part, rounding, detail) / 8, 1) : 0;
+  const float rounding = BoxRounding(part);
+  const int steps = BoxSteps(part, detail);
   Geometry geometry;
   for (const Vector3& normal : {kRight, -kRight, kUp, -kUp, kForward, -kForward}) {
     AddBoxFace(geometry, half, rounding, steps, normal);
@@ -101,10 +128,36 @@ Geometry Box(const MeshPart& part, Detail detail) {
   return geometry;
 }
 
-Geometry Sphere(const MeshPart& part, Detail detail) {
+int SphereSegments(const MeshPart& part, Detail detail) {
   const Vector3 half = part.size / 2.0f;
-  const int segments = SegmentsFor(part, std::max({half.x, half.y, half.z}), detail);
-  return Revolve(TraceArc({}, 1, -90, 90, (segments + 3) / 4 * 2), segments, part.arc, half);
+  return SegmentsFor(part, std::max({half.x, half.y, half.z}), detail);
+}
+
+/// How many pieces the sphere's half circle from pole to pole has.
+int SpherePieces(int segments) { return (segments + 3) / 4 * 2; }
+
+std::int64_t CountSphere(const MeshPart& part, Detail detail) {
+  const int segments = SphereSegments(part, detail);
+  return CountRevolved(SpherePieces(segments) + 1, segments, part.arc);
+}
+
+Geometry Sphere(const MeshPart& part, Detail detail) {
+  const int segments = SphereSegments(part, detail);
+  return Revolve(TraceArc({}, 1, -90, 90, SpherePieces(segments)), segments, part.arc,
+                 part.size / 2.0f);
+}
+
+int CapsuleSegments(const MeshPart& part, Detail detail) {
+  const float radius = part.size.x / 2;
+  return SegmentsFor(part, std::max(radius, radius * part.taper), detail);
+}
+
+/// Each of the two ends of the capsule's profile is an arc of this many pieces.
+int CapsulePieces(int segments) { return (segments + 3) / 4; }
+
+std::int64_t CountCapsule(const MeshPart& part, Detail detail) {
+  const int segments = CapsuleSegments(part, detail);
+  return CountRevolved(2 * (CapsulePieces(segments) + 1), segments, part.arc);
 }
 
 Geometry Capsule(const MeshPart& part, Detail detail) {
@@ -112,8 +165,8 @@ Geometry Capsule(const MeshPart& part, Detail detail) {
   const float topRadius = radius * part.taper;
   const float bottom = radius - part.size.y / 2;
   const float top = std::max(part.size.y / 2 - topRadius, bottom);
-  const int segments = SegmentsFor(part, std::max(radius, topRadius), detail);
-  const int pieces = (segments + 3) / 4;
+  const int segments = CapsuleSegments(part, detail);
+  const int pieces = CapsulePieces(segments);
   // The wall touches both balls where it leans by this much.
   const float lean = glm::degrees(
       std::asin(std::clamp((radius - topRadius) / std::max(top - bottom, 1e-6f), -1.0f, 1.0f)));
@@ -124,26 +177,49 @@ Geometry Capsule(const MeshPart& part, Detail detail) {
   return Revolve(profile, segments, part.arc, DepthStretch(part));
 }
 
+int LatheSegments(const MeshPart& part, std::span<const Vector2> corners, Detail detail) {
+  const float radius = std::ranges::max(corners, {}, &Vector2::x).x;
+  return SegmentsFor(part, std::max(radius, 0.0f), detail);
+}
+
+/// Counts the corners in the order given: turned round, they give as many points.
+std::int64_t CountLathe(const MeshPart& part, std::span<const Vector2> corners, Detail detail) {
+  const int segments = LatheSegments(part, corners, detail);
+  return CountRevolved(CountOutline(corners, Ends::Open, part.rounding, segments), segments,
+                       part.arc);
+}
+
 Geometry Lathe(const MeshPart& part, std::vector<Vector2> corners, Vector3 stretch, Detail detail) {
   if (corners.front().y > corners.back().y) std::ranges::reverse(corners);
-  const float radius = std::ranges::max(corners, {}, &Vector2::x).x;
-  const int segments = SegmentsFor(part, std::max(radius, 0.0f), detail);
+  const int segments = LatheSegments(part, corners, detail);
   return Revolve(TraceOutline(corners, Ends::Open, part.rounding, segments), segments, part.arc,
                  stretch);
 }
 
-Geometry Cylinder(const MeshPart& part, float taper, Detail detail) {
+std::vector<Vector2> CylinderCorners(const MeshPart& part, float taper) {
   const Vector2 half = part.size / 2.0f;
   std::vector<Vector2> corners{{0, -half.y}, {half.x, -half.y}, {half.x * taper, half.y}};
   if (taper > 0) corners.emplace_back(0, half.y);
-  return Lathe(part, corners, DepthStretch(part), detail);
+  return corners;
+}
+
+Geometry Cylinder(const MeshPart& part, float taper, Detail detail) {
+  return Lathe(part, CylinderCorners(part, taper), DepthStretch(part), detail);
+}
+
+/// The pieces of the tube's circle, for so many around the ring.
+int TorusPieces(int around) { return std::clamp(around / 2, 4, 12); }
+
+std::int64_t CountTorus(const MeshPart& part, Detail detail) {
+  const int around = SegmentsFor(part, part.size.x / 2, detail);
+  return CountRevolved(TorusPieces(around) + 1, around, part.arc);
 }
 
 Geometry Torus(const MeshPart& part, Detail detail) {
   const float tube = part.thickness / 2;
   const float radius = part.size.x / 2;
   const int around = SegmentsFor(part, radius, detail);
-  const int across = std::clamp(around / 2, 4, 12);
+  const int across = TorusPieces(around);
   return Revolve(TraceArc({radius - tube, 0}, tube, 0, 360, across), around, part.arc,
                  DepthStretch(part));
 }
@@ -167,6 +243,19 @@ bool RunsClockwise(const std::vector<Vector2>& corners) {
   return area < 0;
 }
 
+float ExtrusionBevel(const MeshPart& part) { return std::min(part.bevel, part.size.z / 2); }
+
+/// How many pieces each bevelled edge has.
+int BevelPieces(Detail detail) { return detail == Detail::Fine ? 2 : 1; }
+
+/// Counts the corners in the order given: turned round, they give as many points.
+std::int64_t CountExtrusion(const MeshPart& part, Detail detail) {
+  const std::int64_t around =
+      CountOutline(part.points, Ends::Joined, part.rounding, SegmentsFor(part, 0.5f, detail));
+  const std::int64_t wall = ExtrusionBevel(part) > 0 ? 2 * (BevelPieces(detail) + 1) : 2;
+  return (around + 1) * wall + 2 * around;
+}
+
 Geometry Extrusion(const MeshPart& part, Detail detail) {
   std::vector<Vector2> corners = part.points;
   if (RunsClockwise(corners)) std::ranges::reverse(corners);
@@ -175,10 +264,10 @@ Geometry Extrusion(const MeshPart& part, Detail detail) {
 
   // The wall from front to back, as (distance outside the outline, z).
   const float half = part.size.z / 2;
-  const float bevel = std::min(part.bevel, half);
+  const float bevel = ExtrusionBevel(part);
   Outline wall = {{{0, -half}, {1, 0}}, {{0, half}, {1, 0}}};
   if (bevel > 0) {
-    const int pieces = detail == Detail::Fine ? 2 : 1;
+    const int pieces = BevelPieces(detail);
     wall = TraceArc({-bevel, bevel - half}, bevel, -90, 0, pieces);
     const Outline back = TraceArc({-bevel, half - bevel}, bevel, 0, 90, pieces);
     wall.insert(wall.end(), back.begin(), back.end());
@@ -231,6 +320,32 @@ Geometry BuildShape(const MeshPart& part, Detail detail) {
       return Extrusion(part, detail);
   }
   return {};
+}
+
+std::int64_t CountShape(const MeshPart& part, Detail detail) {
+  switch (part.shape) {
+    case Shape::None:
+      break;
+    case Shape::Box:
+      return CountBox(part, detail);
+    case Shape::Sphere:
+      return CountSphere(part, detail);
+    case Shape::Capsule:
+      return CountCapsule(part, detail);
+    case Shape::Cylinder:
+      return CountLathe(part, CylinderCorners(part, part.taper), detail);
+    case Shape::Cone:
+      return CountLathe(part, CylinderCorners(part, 0), detail);
+    case Shape::Torus:
+      return CountTorus(part, detail);
+    case Shape::Quad:
+      return 4;
+    case Shape::Lathe:
+      return CountLathe(part, part.points, detail);
+    case Shape::Extrusion:
+      return CountExtrusion(part, detail);
+  }
+  return 0;
 }
 
 }  // namespace Runtime

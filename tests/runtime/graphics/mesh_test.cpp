@@ -2,6 +2,8 @@
 
 #include <numbers>
 
+#include <fmt/core.h>
+
 #include "runtime/base/errors.h"
 #include "runtime/graphics/types.h"
 #include "runtime/world/assets.h"
@@ -38,6 +40,15 @@ float Volume(const Geometry& geometry) {
     sum += glm::dot(corner(0), glm::cross(corner(1), corner(2))) / 6;
   }
   return sum;
+}
+
+/// A Lathe's points, up a zigzag with a sharp corner at each.
+std::string Zigzag(int count) {
+  std::string points = "[0, 0]";
+  for (int index = 1; index < count; ++index) {
+    points += fmt::format(", [{}, {}]", 1 + index % 2, index);
+  }
+  return points;
 }
 
 TEST_F(MeshTest, ShapesAreClosedFaceOutwardsAndHaveTheirSize) {
@@ -107,9 +118,13 @@ TEST_F(MeshTest, AMeshIsBoundedAsAWholeBeforeAnyOfItIsBuilt) {
   const Ref<Mesh> full = Load(R"("parts": [)" + most + "]");
   EXPECT_EQ(full->CountVertices(Mesh::kMostVertices), Mesh::kMostVertices);
 
+  // Built, the Lathes would take seconds and hundreds of megabytes before they were refused.
+  const std::string lathe = R"("shape": "Lathe", "segments": 128, "points": [)";
   for (const auto& [fields, file] : std::vector<std::pair<std::string, std::string>>{
            {R"("parts": [)" + most + R"(, {"shape": "Quad"}])", "Mesh2.json"},
            {R"("mirror": "X", "parts": [{"mesh": "@Mesh1"}])", "Mesh3.json"},
+           {lathe + Zigzag(50'000) + "]", "Mesh4.json"},
+           {lathe + Zigzag(5'000) + R"(], "rounding": 0.3)", "Mesh5.json"},
        }) {
     const std::string& text = fields;
     EXPECT_THAT(
@@ -120,9 +135,39 @@ TEST_F(MeshTest, AMeshIsBoundedAsAWholeBeforeAnyOfItIsBuilt) {
   // The count agrees with what is built, through every kind of copy.
   Load(R"("shape": "Cone", "repeat": 2, "mirror": "Y")");
   const Ref<Mesh> copies = Load(R"("shape": "Box", "rounding": 0.1, "repeat": 3, "mirror": "Z",
-      "parts": [{"shape": "Sphere", "repeat": 2}, {"mesh": "@Mesh4", "repeat": 2}])");
+      "parts": [{"shape": "Sphere", "repeat": 2}, {"mesh": "@Mesh6", "repeat": 2}])");
   EXPECT_EQ(copies->CountVertices(Mesh::kMostVertices),
             static_cast<std::int64_t>(copies->GetGeometry()->vertices.size()));
+
+  // And for each shape, through each way that its fields change how many vertices it has.
+  for (const std::string fields : {
+           R"("shape": "Box")",
+           R"("shape": "Box", "size": [2, 3, 4], "rounding": 0.3)",
+           R"("shape": "Box", "rounding": 9, "segments": 40)",
+           R"("shape": "Sphere", "size": [3, 1, 2])",
+           R"("shape": "Sphere", "segments": 7, "arc": 100)",
+           R"("shape": "Capsule", "size": [0.5, 2, 0.5], "taper": 0.4)",
+           R"("shape": "Capsule", "segments": 128, "arc": 359)",
+           R"("shape": "Cylinder", "size": [2, 3, 4], "rounding": 0.05)",
+           R"("shape": "Cylinder", "taper": 0, "arc": 45)",
+           R"("shape": "Cone", "size": [0.2, 1, 0.2], "rounding": 0.1)",
+           R"("shape": "Torus", "size": [5, 1, 5], "thickness": 1)",
+           R"("shape": "Torus", "segments": 3, "arc": 30)",
+           R"("shape": "Quad", "size": [2, 3, 0])",
+           R"("shape": "Lathe", "points": [[0, 1], [1, 0], [0, -1]], "rounding": 0.2)",
+           R"("shape": "Lathe", "points": [[0, 0], [1, 0], [1.1, 1], [1, 2], [0, 3]])",
+           R"("shape": "Lathe", "points": [[0.5, 0], [3, 1], [1, 5]], "segments": 9, "arc": 90)",
+           R"("shape": "Extrusion", "points": [[0, 0], [0, 2], [1, 2], [1, 1], [2, 1], [2, 0]])",
+           R"("shape": "Extrusion", "bevel": 0.02, "rounding": 0.05,
+               "points": [[0, 0], [2, 0], [2.1, 1], [1, 3]])",
+           R"("shape": "Extrusion", "size": [1, 1, 0.1], "bevel": 1, "rounding": 0.5,
+               "segments": 128, "points": [[0, 0], [1, 0], [0, 1]])",
+       }) {
+    SCOPED_TRACE(fields);
+    const Ref<Mesh> mesh = Load(fields);
+    EXPECT_EQ(mesh->CountVertices(Mesh::kMostVertices),
+              static_cast<std::int64_t>(mesh->GetGeometry()->vertices.size()));
+  }
 }
 
 TEST_F(MeshTest, GeometryFromCodeIsCheckedAndCompleted) {
