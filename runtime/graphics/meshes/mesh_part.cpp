@@ -1,6 +1,7 @@
 #include "runtime/graphics/meshes/mesh_part.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <utility>
 
 #include <glm/ext/matrix_transform.hpp>
@@ -48,6 +49,16 @@ void Paint(Geometry& piece, Color bottom, Color top) {
   }
 }
 
+/// Whether `other` is a piece of `part`, looking into each mesh once however often it is used:
+/// `seen` holds those already looked into.
+bool Reaches(const MeshPart& part, const Mesh& other, std::unordered_set<const Mesh*>& seen) {
+  const Mesh* used = part.mesh.Get();
+  if (used == &other) return true;
+  if (used && seen.insert(used).second && Reaches(*used, other, seen)) return true;
+  return std::ranges::any_of(part.parts,
+                             [&](const MeshPart& piece) { return Reaches(piece, other, seen); });
+}
+
 }  // namespace
 
 void MeshPart::Describe(TypeBuilder<MeshPart>& type) {
@@ -92,8 +103,8 @@ void MeshPart::Validate() const {
 }
 
 bool MeshPart::Uses(const Mesh& other) const {
-  if (mesh && (mesh.Get() == &other || mesh->Uses(other))) return true;
-  return std::ranges::any_of(parts, [&](const MeshPart& part) { return part.Uses(other); });
+  std::unordered_set<const Mesh*> seen;
+  return Reaches(*this, other, seen);
 }
 
 std::int64_t MeshPart::CountVertices(std::int64_t most) const {

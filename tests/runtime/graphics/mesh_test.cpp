@@ -100,12 +100,14 @@ TEST_F(MeshTest, ColoursOfPartsMultiplyAndRunFromBottomToTop) {
 }
 
 TEST_F(MeshTest, RecipesThatGiveNoShapeAreRefused) {
+  WriteContent("Other", R"({"type": "Mesh", "parts": [{"mesh": "@Mesh6"}]})");
   for (const auto& [fields, complaint] : std::vector<std::pair<std::string, std::string>>{
            {R"("parts": [{"mesh": "@Mesh1"}])", "itself"},
            {R"("shape": "Sphere", "size": [1, 0, 1])", "size"},
            {R"("parts": [{"shape": "Box", "repeat": 1000000}])", "repeat"},
            {R"("shape": "Extrusion", "points": [[0, 0], [1, 1]])", "three points"},
            {R"("shape": "Lathe", "points": [[1, 1], [1, 1]])", "differ"},
+           {R"("parts": [{"shape": "Box"}, {"mesh": "@Other"}])", "itself"},
        }) {
     const std::string& text = fields;
     EXPECT_THAT([&] { Load(text); }, ThrowsMessage<JsonError>(HasSubstr(complaint)));
