@@ -1,6 +1,7 @@
 #include "runtime/graphics/meshes/mesh_part.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -59,6 +60,35 @@ bool Reaches(const MeshPart& part, const Mesh& other, std::unordered_set<const M
                              [&](const MeshPart& piece) { return Reaches(piece, other, seen); });
 }
 
+/// The count of every mesh met so far, each against the bound of the whole count.
+struct Tally {
+  std::int64_t most = 0;
+  std::unordered_map<const Mesh*, std::int64_t> meshes;
+};
+
+/// The vertices of the part and all its copies, or `most + 1` as soon as one copy is sure to pass
+/// its share of `most`.
+std::int64_t Count(const MeshPart& part, std::int64_t most, Tally& tally) {
+  const std::int64_t copies = part.repeat * (part.mirror == MeshPart::Mirror::None ? 1 : 2);
+  // Only a part made in code can have no copies, and then it gives nothing.
+  if (copies < 1) return 0;
+  const std::int64_t share = most / copies;
+  std::int64_t count = CountShape(part, Detail::Fine);
+  // A mesh used many times over, however deep, is counted only the first time.
+  if (const Mesh* used = part.mesh.Get(); used && count <= share) {
+    auto known = tally.meshes.find(used);
+    if (known == tally.meshes.end()) {
+      known = tally.meshes.emplace(used, Count(*used, tally.most, tally)).first;
+    }
+    count += known->second;
+  }
+  for (const MeshPart& piece : part.parts) {
+    if (count > share) break;
+    count += Count(piece, share, tally);
+  }
+  return count > share ? most + 1 : count * copies;
+}
+
 }  // namespace
 
 void MeshPart::Describe(TypeBuilder<MeshPart>& type) {
@@ -108,12 +138,8 @@ bool MeshPart::Uses(const Mesh& other) const {
 }
 
 std::int64_t MeshPart::CountVertices(std::int64_t most) const {
-  std::int64_t count = CountShape(*this, Detail::Fine);
-  if (mesh) count += mesh->CountVertices(most);
-  for (const MeshPart& part : parts) count += part.CountVertices(most);
-  count *= repeat * (mirror == Mirror::None ? 1 : 2);
-  // Deep nesting would overflow the exact number, which doesn't matter past the bound.
-  return std::min(count, most + 1);
+  Tally tally{.most = most};
+  return Count(*this, most, tally);
 }
 
 Geometry MeshPart::Build(Detail detail) const {

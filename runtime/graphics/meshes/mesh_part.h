@@ -28,7 +28,7 @@ struct MeshPart {
   /// Whether `other` is a piece of it, however deep.
   bool Uses(const Mesh& other) const;
   /// The vertices that Build gives, worked out without building any of it. A count above `most`
-  /// may come out as `most + 1`.
+  /// comes out as `most + 1`.
   std::int64_t CountVertices(std::int64_t most) const;
   Geometry Build(Detail detail) const;
 

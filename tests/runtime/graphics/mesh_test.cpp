@@ -119,6 +119,7 @@ TEST_F(MeshTest, AMeshIsBoundedAsAWholeBeforeAnyOfItIsBuilt) {
   const std::string most = R"({"repeat": 250, "parts": [{"shape": "Quad", "repeat": 1000}]})";
   const Ref<Mesh> full = Load(R"("parts": [)" + most + "]");
   EXPECT_EQ(full->CountVertices(Mesh::kMostVertices), Mesh::kMostVertices);
+  EXPECT_EQ(full->CountVertices(Mesh::kMostVertices - 1), Mesh::kMostVertices);
 
   // Built, the Lathes would take seconds and hundreds of megabytes before they were refused.
   const std::string lathe = R"("shape": "Lathe", "segments": 128, "points": [)";
@@ -170,6 +171,26 @@ TEST_F(MeshTest, AMeshIsBoundedAsAWholeBeforeAnyOfItIsBuilt) {
     EXPECT_EQ(mesh->CountVertices(Mesh::kMostVertices),
               static_cast<std::int64_t>(mesh->GetGeometry()->vertices.size()));
   }
+}
+
+TEST_F(MeshTest, AMeshIsCountedOnceHoweverOftenItIsUsed) {
+  // Each mesh uses the one before ten times: walked path by path, the last would take 10^12 steps.
+  Load(R"("parts": [])");
+  for (int level = 2; level <= 13; ++level) {
+    const std::string part = fmt::format(R"({{"mesh": "@Mesh{}"}})", level - 1);
+    std::string parts = part;
+    for (int copy = 1; copy < 10; ++copy) parts += ", " + part;
+    Load(R"("parts": [)" + parts + "]");
+  }
+  const Ref<Mesh> quad = Load(R"("shape": "Quad", "parts": [{"mesh": "@Mesh13", "repeat": 2}])");
+  EXPECT_EQ(quad->CountVertices(Mesh::kMostVertices), 4);
+
+  // Met again deeper down and with other copies, it still counts what is built.
+  const Ref<Mesh> both = Load(R"("repeat": 3, "mesh": "@Mesh14",
+      "parts": [{"mesh": "@Mesh13"}, {"mesh": "@Mesh14", "repeat": 5, "mirror": "X"}])");
+  const std::size_t built = both->Vertices().size();
+  EXPECT_EQ(built, (4 + 4 * 10) * 3);
+  EXPECT_EQ(both->CountVertices(Mesh::kMostVertices), static_cast<std::int64_t>(built));
 }
 
 TEST_F(MeshTest, GeometryFromCodeIsCheckedAndCompleted) {
