@@ -76,8 +76,12 @@ TEST_F(ShippedContentTest, EveryFileLoads) {
     EXPECT_EQ(Scenes::Active().name, scene.name);
   }
 
-  for (const auto& file : std::filesystem::recursive_directory_iterator(contentFolder)) {
+  // The content beside the programs is made of links to the folders of the source.
+  int files = 0;
+  for (const auto& file : std::filesystem::recursive_directory_iterator(
+           contentFolder, std::filesystem::directory_options::follow_directory_symlink)) {
     if (file.path().extension() != ".json") continue;
+    ++files;
     const std::string path = file.path().lexically_relative(contentFolder).replace_extension();
     if (path.starts_with("scenes/")) {
       EXPECT_TRUE(Scenes::Find(path)) << path << " is not on the scene list";
@@ -88,6 +92,7 @@ TEST_F(ShippedContentTest, EveryFileLoads) {
       continue;
     EXPECT_NO_THROW(Assets::Load<Object>(path)) << path;
   }
+  EXPECT_GT(files, 200);
 }
 
 TEST_F(ShippedContentTest, EveryClipAndGloveMaterialThatTheCodeAsksForExists) {
