@@ -53,10 +53,16 @@ void Take(JsonCursor& json, std::vector<T>& list) {
   });
 }
 
+/// A number that no grid has as a cell is refused before it goes in, since crafted numbers can all
+/// fall into one bucket of the set.
 void Take(JsonCursor& json, std::unordered_set<int>& set) {
-  std::vector<int> list;
-  Take(json, list);
-  set = {list.begin(), list.end()};
+  set.clear();
+  if (json.TakeNull()) return;
+  json.TakeList([&] {
+    const int cell = json.TakeInt();
+    if (cell < 0 || cell >= KezGridInfo::kMaxCellCount) json.Fail("a cell index");
+    set.insert(cell);
+  });
 }
 
 void Take(JsonCursor& json, MeshMap& map) {
