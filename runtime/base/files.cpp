@@ -43,13 +43,6 @@ FileError Failure(std::string_view action, const fs::path& path, std::error_code
 
 std::error_code NotARegularFile() { return std::make_error_code(std::errc::not_supported); }
 
-/// Whether something other than a regular file stands at `path`, which no write may replace.
-bool IsOtherThanAFile(const fs::path& path) {
-  std::error_code error;
-  const fs::file_status found = fs::status(path, error);
-  return fs::exists(found) && !fs::is_regular_file(found);
-}
-
 std::error_code WriteAndSync(const fs::path& path, std::string_view bytes) {
   // A pipe in the way would wait for a reader; opened this way, it is refused instead.
   const Descriptor file(
@@ -89,6 +82,12 @@ void SyncFolder(const fs::path& folder) {
 }
 
 }  // namespace
+
+bool IsOtherThanAFile(const fs::path& path) {
+  std::error_code error;
+  const fs::file_status found = fs::status(path, error);
+  return fs::exists(found) && !fs::is_regular_file(found);
+}
 
 std::string Read(const fs::path& path) {
   // Opening a pipe or a terminal to read would wait for the other end. Opened this way, nothing is
@@ -154,13 +153,12 @@ void Delete(const fs::path& path) {
 }
 
 bool KeepAsDamaged(const fs::path& path, std::string_view reason) {
-  std::error_code error;
   // A folder, a pipe or a device was put there by someone on purpose, and is theirs to deal with.
-  if (const fs::file_status found = fs::status(path, error);
-      fs::exists(found) && !fs::is_regular_file(found)) {
+  if (IsOtherThanAFile(path)) {
     Log::Error("{} is not a regular file, so it is neither read nor set aside", path.string());
     return false;
   }
+  std::error_code error;
   fs::path kept = path.string() + ".damaged";
   for (int number = 2; fs::exists(kept, error); ++number) {
     kept = fmt::format("{}.damaged.{}", path.string(), number);

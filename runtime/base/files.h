@@ -8,6 +8,10 @@
 /// Whole-file reads and writes that never leave half a file behind. Failures throw FileError.
 namespace Runtime::Files {
 
+/// Whether something other than a regular file (a folder, a pipe, a device) stands at `path`, a
+/// link followed. Such a thing is never opened, moved or replaced here.
+bool IsOtherThanAFile(const std::filesystem::path& path);
+
 /// Fails at once for what is not a regular file (a folder, a pipe, a device), and reads nothing.
 std::string Read(const std::filesystem::path& path);
 

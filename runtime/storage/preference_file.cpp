@@ -112,9 +112,7 @@ bool StartsWith(const fs::path& path, std::string_view expected) {
 void RefuseWhatIsNoFile(const fs::path& path, std::initializer_list<std::string_view> sides) {
   for (const std::string_view side : sides) {
     const fs::path found = path.string() + std::string(side);
-    std::error_code absent;
-    if (const fs::file_status status = fs::status(found, absent);
-        fs::exists(status) && !fs::is_regular_file(status)) {
+    if (Files::IsOtherThanAFile(found)) {
       const std::string which = side.empty() ? "it" : found.filename().string() + " beside it";
       throw PreferenceFileError(Cause::Unavailable, which + " is not a regular file");
     }
